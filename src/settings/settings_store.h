@@ -1,0 +1,91 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "settings/app_data_folder.h"
+#include "platform/file_system.h"
+#include "settings/ini_engine.h"
+
+namespace quadrelle {
+
+// The configuration files and every accessor of them. Each accessor names the file it works on
+// (activeFile, the other session kind's file, or legacyFile); writers return true when the file
+// on disk holds the change, readers fall back to their defaults.
+class SettingsStore {
+ public:
+  SettingsStore(IniEngine& ini, FileSystem& files);
+
+  // Computes the paths once at process start: <app data>\Ombrel\Quadrelle\Config.ini and
+  // ConfigRemote.ini (activeFile = localFile), creating the two folders, and legacyFile
+  // (Setings.ini) without creating anything. Paths stay empty when the folder is unknown.
+  void ComputePaths(const AppDataFolder& folder);
+
+  std::u16string activeFile;
+  std::u16string localFile;
+  std::u16string remoteFile;
+  std::u16string legacyFile;
+  int browserSectionCount = 0;
+  // Application names offered for registration, filled by ScanSections.
+  std::vector<std::u16string> RegisteredAppNames;
+
+  bool FileExists(const std::u16string& file) const;
+  bool DeleteFile(const std::u16string& file);
+
+  // Groups the writes until the matching EndGroupedWrite into one replacement per file.
+  // EndGroupedWrite returns false when a file could not be written.
+  void BeginGroupedWrite();
+  bool EndGroupedWrite();
+
+  bool WriteSetPattern(const std::u16string& file, int displayNumber, int patternNumber);
+  int ReadSetPattern(const std::u16string& file, int displayNumber) const;
+  bool WritePatternData(const std::u16string& file, int patternNumber, const std::u16string& text);
+  std::u16string ReadPatternData(const std::u16string& file, int patternNumber) const;
+  bool WritePatternName(const std::u16string& file, int patternNumber, const std::u16string& name);
+  std::u16string ReadPatternName(const std::u16string& file, int patternNumber) const;
+
+  bool WriteRegistMonitor(const std::u16string& file, const std::u16string& section, int value);
+  bool WriteRegistPattern(const std::u16string& file, const std::u16string& section, int value);
+  bool WriteRegistArea(const std::u16string& file, const std::u16string& section, int value);
+  int ReadRegistMonitor(const std::u16string& file, const std::u16string& section) const;
+  int ReadRegistPattern(const std::u16string& file, const std::u16string& section) const;
+  int ReadRegistArea(const std::u16string& file, const std::u16string& section) const;
+  bool WriteRegistURL(const std::u16string& file, const std::u16string& section, const std::u16string& url);
+  std::u16string ReadRegistURL(const std::u16string& file, const std::u16string& section) const;
+  bool WriteSpecifyURL(const std::u16string& file, const std::u16string& section, bool specify);
+  // "SpecifyURL" as an integer, default 0.
+  int ReadSpecifyURL(const std::u16string& file, const std::u16string& section) const;
+
+  bool WriteHideMessage(const std::u16string& file, bool hide);
+  // "IsHideMessage" as an integer, default 0.
+  int ReadHideMessage(const std::u16string& file) const;
+
+  bool DeleteMonitorSection(const std::u16string& file, int displayNumber);
+  bool DeleteAppSection(const std::u16string& file, const std::u16string& section);
+  // Removes "Pattern"+first and moves the later pattern sections down, up to end - 1.
+  bool RemovePatternSection(const std::u16string& file, int first, int end);
+  // Removes "IEXPLORE"+first of activeFile and moves the later browser sections down.
+  bool RemoveBrowserSection(int first);
+  // Fills RegisteredAppNames and browserSectionCount from the section headers of activeFile.
+  void ScanSections();
+
+  // Readers of the older registrations in Setings.ini.
+  std::u16string ReadLegacyApplicationNames(const std::u16string& file) const;
+  std::u16string ReadLegacyUrl(const std::u16string& file, int index) const;
+  // "Monitor" and "RectNumber" of an application section or of "URL:" + url; -1 when empty.
+  int ReadLegacyMonitor(const std::u16string& file, const std::u16string& section) const;
+  int ReadLegacyRectNumber(const std::u16string& file, const std::u16string& section) const;
+  int ReadLegacySpecifyURL(const std::u16string& file, const std::u16string& section) const;
+
+ private:
+  IniEngine& ini_;
+  FileSystem& files_;
+};
+
+// "Monitor" + N, "Pattern" + n, "IEXPLORE" + n, "URL:" + url.
+std::u16string MonitorSectionName(int displayNumber);
+std::u16string PatternSectionName(int patternNumber);
+std::u16string BrowserSectionName(int browserIndex);
+std::u16string LegacyUrlSectionName(const std::u16string& url);
+
+}  // namespace quadrelle
