@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+#include "monitors/monitor_entry.h"
+#include "patterns/pattern.h"
+
+namespace quadrelle {
+
+// The data the hidden main dialog owns, kept apart from its window so that the loading and
+// saving sequences and the snapping decisions can work on it without Windows.
+struct DialogState {
+  std::vector<Pattern> patterns;                 // built-in 0..7, then the user's; at most 13
+  std::map<int, Pattern> appliedPattern;         // display number -> applied pattern
+  std::unordered_map<int, int> appliedPatternIndex;  // display number -> position in `patterns`
+  bool hideHintMessage = false;
+
+  std::array<MonitorEntry, kMaxMonitorSlots> monitorSlots{};
+  int monitorCount = 0;  // as the last enumeration reported it; may exceed the slots
+
+  bool isRemoteSession = false;
+  bool savePending = false;
+  bool isEditing = false;
+
+  // Shift-drag state kept from the hook messages.
+  bool isTitleDragging = false;
+  bool isShiftDown = false;
+
+  // Number of monitor slots in use.
+  int SlotCount() const { return monitorCount < kMaxMonitorSlots ? (monitorCount < 0 ? 0 : monitorCount) : kMaxMonitorSlots; }
+};
+
+}  // namespace quadrelle
