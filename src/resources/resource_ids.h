@@ -1,0 +1,131 @@
+/* Resource ids of Ombrel Quadrelle.
+ *
+ * Plain preprocessor constants so that both the resource compiler (quadrelle.rc)
+ * and C++ code can include this file; it needs no Windows header. The numbers are
+ * fixed: other windows find the dialogs by their captions, and stored settings do
+ * not depend on them, but they must stay the same in both languages.
+ *
+ * Several dialogs reuse the same control number (1001, 1002, 1003); each has its
+ * own name here so the code says which button it means.
+ */
+#ifndef QUADRELLE_RESOURCES_RESOURCE_IDS_H
+#define QUADRELLE_RESOURCES_RESOURCE_IDS_H
+
+/* The application manifest (RT_MANIFEST resource 1, read by the loader). */
+#define IDR_APP_MANIFEST 1
+
+/* Dialog templates */
+#define IDD_ABOUT 100
+#define IDD_PATTERN_SETTINGS 102
+#define IDD_PATTERN_NAME 133
+#define IDD_HINT_MESSAGE 153
+#define IDD_HINT_BAR 163
+#define IDD_REGISTRATION 164
+#define IDD_URL_ENTRY 167
+#define IDD_SOFTWARE_SELECTION 168
+
+/* Menus: each has one popup whose items are the commands below. */
+#define IDR_TRAY_MENU 130
+#define IDR_EDITOR_MENU 149
+
+/* Tray menu commands */
+#define ID_TRAY_PATTERN_SETTINGS 32777
+#define ID_TRAY_SOFTWARE_REGISTRATION 32800
+#define ID_TRAY_ABOUT 32790
+#define ID_TRAY_EXIT 32774
+
+/* Divider editor menu commands */
+#define ID_EDITOR_SAVE_AS 32793
+#define ID_EDITOR_SAVE 32792
+#define ID_EDITOR_CANCEL 32795
+
+/* Icon and cursor */
+#define IDI_APP_ICON 128
+#define IDC_PENCIL_CURSOR 152 /* hot spot (2,3), the pencil's tip */
+
+/* Pattern thumbnails, 68 x 53 pixels, 24-bit. Plain pictures: */
+#define IDB_THUMB_NONE 154          /* pattern 0: one block */
+#define IDB_THUMB_TWO_COLUMNS 141   /* pattern 1 */
+#define IDB_THUMB_TWO_ROWS 137      /* pattern 2 */
+#define IDB_THUMB_THREE_COLUMNS 138 /* pattern 3 */
+#define IDB_THUMB_THREE_ROWS 139    /* pattern 4 */
+#define IDB_THUMB_LEFT_SPLIT 140    /* pattern 5: left half in two rows */
+#define IDB_THUMB_RIGHT_SPLIT 142   /* pattern 6: right half in two rows */
+#define IDB_THUMB_QUADRANTS 143     /* pattern 7 */
+#define IDB_THUMB_USER 135          /* every user pattern */
+/* The same pictures in a blue frame (the pattern applied to the chosen monitor): */
+#define IDB_THUMB_NONE_FRAMED 144
+#define IDB_THUMB_TWO_COLUMNS_FRAMED 162
+#define IDB_THUMB_TWO_ROWS_FRAMED 157
+#define IDB_THUMB_THREE_COLUMNS_FRAMED 161
+#define IDB_THUMB_THREE_ROWS_FRAMED 156
+#define IDB_THUMB_LEFT_SPLIT_FRAMED 158
+#define IDB_THUMB_RIGHT_SPLIT_FRAMED 159
+#define IDB_THUMB_QUADRANTS_FRAMED 160
+#define IDB_THUMB_USER_FRAMED 155
+
+/* Static texts that no code addresses. */
+#ifndef IDC_STATIC
+#define IDC_STATIC (-1)
+#endif
+
+/* Pattern settings dialog (IDD_PATTERN_SETTINGS) */
+#define IDC_APPLY_BUTTON 1001
+#define IDC_EDIT_BUTTON 1002
+#define IDC_DELETE_BUTTON 1003
+#define IDC_CLOSE_BUTTON 1004
+#define IDC_MONITOR_COMBO 1008
+#define IDC_MONITOR_LABEL 1009
+#define IDC_PATTERN_LIST 1010
+
+/* Pattern name dialog (IDD_PATTERN_NAME) */
+#define IDC_PATTERN_NAME_OK 1001
+#define IDC_PATTERN_NAME_CANCEL 1002
+#define IDC_PATTERN_NAME_EDIT 1011
+
+/* Hint message (IDD_HINT_MESSAGE) */
+#define IDC_HINT_OK 1001
+#define IDC_HIDE_HINT_CHECK 1012
+#define IDC_HINT_TEXT 1013
+
+/* Divider editor's hint bar (IDD_HINT_BAR) */
+#define IDC_HINT_BAR_TEXT 1014
+
+/* Registration dialog (IDD_REGISTRATION); Close is IDCANCEL (2). */
+#define IDC_REGISTRATION_DELETE 1001
+#define IDC_REGISTRATION_CHANGE 1002
+#define IDC_SETTING_TEXT 1023
+
+/* Software selection dialog (IDD_SOFTWARE_SELECTION); Close is IDCANCEL (2). */
+#define IDC_URL_DELETE_BUTTON 1002
+#define IDC_URL_ADD_BUTTON 1003
+#define IDC_APPLICATION_COMBO 1015
+#define IDC_SPECIFY_URL_CHECK 1016
+#define IDC_URL_COMBO 1017
+#define IDC_REGISTER_BUTTON 1020
+#define IDC_UNREGISTER_BUTTON 1021
+
+/* URL entry dialog (IDD_URL_ENTRY); OK is IDOK (1), Cancel IDCANCEL (2). */
+#define IDC_URL_EDIT 1022
+
+/* String table */
+#define IDS_VERSION_TEXT 102             /* tray tip and the About box's first line */
+#define IDS_PRODUCT_NAME 104             /* caption of the hint message and the URL dialog */
+#define IDS_CONFIRM_DELETE_PATTERN 105
+#define IDS_PATTERN_SAVE_FAILED 106
+#define IDS_UNEXPECTED_ERROR 109         /* start-up failed */
+#define IDS_PATTERN_WORD 110             /* "Pattern", composed with a number */
+#define IDS_MONITOR_WORD 111             /* "Monitor", composed with a number */
+#define IDS_PATTERN_NONE_NAME 112        /* name of pattern 0 */
+#define IDS_ABOUT_CAPTION 113            /* caption of IDD_ABOUT */
+#define IDS_FILE_SAVE_FAILED 114
+#define IDS_MOVE_QUESTION_START 2000     /* "...cancel the setting of [" + name */
+#define IDS_MOVE_QUESTION_END 2001       /* "] set in another layout area..." */
+#define IDS_URL_ALREADY_REGISTERED 2002
+#define IDS_UNREGISTERED 2003
+#define IDS_CONFIRM_DELETE_SOFTWARE 2004
+#define IDS_REGISTRATION_CAPTION 2005    /* caption of IDD_REGISTRATION */
+#define IDS_GRID_FONT_FACE 2006          /* face name of the overlay's area font */
+#define IDS_APP_TITLE 57344              /* message-box caption and instance mutex name */
+
+#endif /* QUADRELLE_RESOURCES_RESOURCE_IDS_H */
