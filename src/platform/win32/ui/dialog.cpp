@@ -1,0 +1,148 @@
+#include "platform/win32/ui/dialog.h"
+
+#include <commctrl.h>
+
+namespace quadrelle::win32 {
+
+namespace {
+
+// Messages whose result a dialog procedure returns itself instead of through DWLP_MSGRESULT.
+bool ReturnsResultDirectly(UINT message) {
+  switch (message) {
+    case WM_CHARTOITEM:
+    case WM_COMPAREITEM:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+    case WM_INITDIALOG:
+    case WM_QUERYDRAGICON:
+    case WM_VKEYTOITEM:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+Dialog::~Dialog() {
+  if (hwnd_ == nullptr) return;
+  SetWindowLongPtrW(hwnd_, DWLP_USER, 0);
+  HWND window = hwnd_;
+  hwnd_ = nullptr;
+  DestroyWindow(window);
+}
+
+bool Dialog::CreateModeless(HWND parent) {
+  if (hwnd_ != nullptr) return false;
+  modal_ = false;
+  CreateDialogParamW(instance_, MAKEINTRESOURCEW(templateId_), parent, &DialogProcedure,
+                     reinterpret_cast<LPARAM>(this));
+  return hwnd_ != nullptr;
+}
+
+INT_PTR Dialog::RunModal(HWND owner) {
+  if (hwnd_ != nullptr) return -1;
+  modal_ = true;
+  const INT_PTR result = DialogBoxParamW(instance_, MAKEINTRESOURCEW(templateId_), owner, &DialogProcedure,
+                                         reinterpret_cast<LPARAM>(this));
+  modal_ = false;
+  return result;
+}
+
+void Dialog::EndModal(INT_PTR result) {
+  if (hwnd_ != nullptr && modal_) EndDialog(hwnd_, result);
+}
+
+void Dialog::Destroy() {
+  if (hwnd_ != nullptr) DestroyWindow(hwnd_);
+}
+
+void Dialog::OnCommand(int id, int /*notifyCode*/, HWND /*control*/) {
+  if (id == IDOK) OnOK();
+  if (id == IDCANCEL) OnCancel();
+}
+
+LRESULT Dialog::OnNotify(const NMHDR& /*header*/) { return 0; }
+
+void Dialog::OnOK() {
+  if (modal_) {
+    EndModal(IDOK);
+  } else {
+    ShowWindow(hwnd_, SW_HIDE);
+  }
+}
+
+void Dialog::OnCancel() {
+  if (modal_) {
+    EndModal(IDCANCEL);
+  } else {
+    ShowWindow(hwnd_, SW_HIDE);
+  }
+}
+
+bool Dialog::HandleMessage(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/, LRESULT& /*result*/) {
+  return false;
+}
+
+INT_PTR Dialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  bool handled = HandleMessage(message, wParam, lParam, result);
+  if (!handled) {
+    switch (message) {
+      case WM_INITDIALOG:
+        result = OnInitDialog() ? TRUE : FALSE;
+        handled = true;
+        break;
+      case WM_COMMAND:
+        OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+        handled = true;
+        break;
+      case WM_NOTIFY:
+        if (lParam != 0) {
+          result = OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
+          handled = true;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  if (!handled) return FALSE;
+  if (ReturnsResultDirectly(message)) return static_cast<INT_PTR>(result);
+  if (hwnd_ != nullptr) SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, static_cast<LONG_PTR>(result));
+  return TRUE;
+}
+
+INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+  if (message == WM_INITDIALOG) {
+    auto* self = reinterpret_cast<Dialog*>(lParam);
+    if (self == nullptr) return TRUE;
+    self->hwnd_ = window;
+    SetWindowLongPtrW(window, DWLP_USER, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<Dialog*>(GetWindowLongPtrW(window, DWLP_USER));
+  if (self == nullptr) return FALSE;
+
+  INT_PTR answer = FALSE;
+  try {
+    answer = self->Dispatch(message, wParam, lParam);
+  } catch (...) {
+    // Nothing may unwind into the system; the message gets the default dialog processing.
+    answer = FALSE;
+  }
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrW(window, DWLP_USER, 0);
+    self->hwnd_ = nullptr;
+    try {
+      self->OnWindowDestroyed();
+    } catch (...) {
+    }
+  }
+  return answer;
+}
+
+}  // namespace quadrelle::win32

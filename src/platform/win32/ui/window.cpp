@@ -1,0 +1,79 @@
+#include "platform/win32/ui/window.h"
+
+namespace quadrelle::win32 {
+
+bool RegisterWindowClass(HINSTANCE instance, const WindowClassSpec& spec) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.style = spec.style;
+  windowClass.lpfnWndProc = &WindowProcedure;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = spec.icon;
+  windowClass.hIconSm = spec.smallIcon;
+  windowClass.hCursor = spec.cursor != nullptr ? spec.cursor : LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = spec.background;
+  windowClass.lpszClassName = spec.name;
+  if (RegisterClassExW(&windowClass) != 0) return true;
+  return GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+Window::~Window() {
+  if (hwnd_ == nullptr) return;
+  // The derived part of this object is gone already: let the last messages take the default way.
+  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+  HWND window = hwnd_;
+  hwnd_ = nullptr;
+  DestroyWindow(window);
+}
+
+bool Window::Create(HINSTANCE instance, const wchar_t* className, DWORD exStyle, DWORD style, const wchar_t* title,
+                    const Rect& screenRect, HWND owner) {
+  if (hwnd_ != nullptr) return false;
+  CreateWindowExW(exStyle, className, title, style, screenRect.left, screenRect.top, screenRect.Width(),
+                  screenRect.Height(), owner, nullptr, instance, this);
+  return hwnd_ != nullptr;
+}
+
+void Window::Destroy() {
+  if (hwnd_ != nullptr) DestroyWindow(hwnd_);
+}
+
+LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefaultProcessing(message, wParam, lParam);
+}
+
+LRESULT Window::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    auto* self = static_cast<Window*>(create->lpCreateParams);
+    if (self != nullptr) {
+      self->hwnd_ = window;
+      SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+  }
+  auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+
+  LRESULT result = 0;
+  try {
+    result = self->HandleMessage(message, wParam, lParam);
+  } catch (...) {
+    // Nothing may unwind into the system; the message gets its default processing instead.
+    result = DefWindowProcW(window, message, wParam, lParam);
+  }
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    self->hwnd_ = nullptr;
+    try {
+      self->OnWindowDestroyed();
+    } catch (...) {
+    }
+  }
+  return result;
+}
+
+}  // namespace quadrelle::win32
