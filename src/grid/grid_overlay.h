@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+
+#include "patterns/pattern.h"
+#include "platform/geometry.h"
+
+namespace quadrelle {
+
+// What the snapping and the main dialog need of one monitor's grid window, so that the
+// decisions around it can run without real windows.
+class GridOverlay {
+ public:
+  virtual ~GridOverlay() = default;
+
+  virtual int DisplayNumber() const = 0;
+  // The whole monitor the window covers, in screen pixels.
+  virtual Rect MonitorRect() const = 0;
+
+  virtual bool IsVisible() const = 0;
+  // Topmost, letting every mouse input through, shown without activation, painted at once.
+  virtual void ShowForSnapping() = 0;
+  // Hidden and the screen under it repainted at once.
+  virtual void Hide() = 0;
+
+  // Makes the window hold the pattern and recomputes its areas; `save` also records it as the
+  // monitor's applied pattern in the configuration.
+  virtual void ApplyPattern(const Pattern& pattern, bool save, bool repaint) = 0;
+  // Screen rectangle of the layout area around a screen point, limited to the work area.
+  virtual Rect AreaRectAtPoint(Point screenPoint) = 0;
+};
+
+// The main dialog's grid windows in the order of its monitor slots.
+class GridOverlayList {
+ public:
+  virtual ~GridOverlayList() = default;
+  virtual std::size_t Count() const = 0;
+  virtual GridOverlay& At(std::size_t index) = 0;
+
+  // The first window whose monitor has the display number, or none.
+  GridOverlay* Find(int displayNumber) {
+    for (std::size_t i = 0; i < Count(); ++i) {
+      if (At(i).DisplayNumber() == displayNumber) return &At(i);
+    }
+    return nullptr;
+  }
+};
+
+}  // namespace quadrelle

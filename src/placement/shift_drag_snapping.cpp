@@ -1,0 +1,143 @@
+#include "placement/shift_drag_snapping.h"
+
+#include <string_view>
+
+#include "placement/hook_messages.h"
+
+namespace quadrelle {
+
+namespace {
+
+// Windows Media Center's full-screen surface: dragging it must never snap.
+constexpr std::u16string_view kMediaCenterClass = u"eHome Render Window";
+
+}  // namespace
+
+bool ShiftDragSnapping::IsBlocked() { return state_.isEditing || host_.RegistrationDisplayState() != 0; }
+
+SnapMouseOutcome ShiftDragSnapping::OnHookMouse(std::uintptr_t mouseMessage) {
+  if (mouseMessage == kMouseNonClientLeftDown) state_.isTitleDragging = true;
+  if (mouseMessage == kMouseLeftUp) state_.isTitleDragging = false;
+
+  if (IsBlocked()) return SnapMouseOutcome::Blocked;
+  if (!state_.isTitleDragging || !state_.isShiftDown) return SnapMouseOutcome::NotShiftDragging;
+  const bool starts = mouseMessage == kMouseNonClientLeftDown;
+  const bool follows = mouseMessage == kMouseMove && IsAnyGridWindowVisible();
+  if (!starts && !follows) return SnapMouseOutcome::NothingToFollow;
+
+  const WindowId dragged = WaitForForegroundWindow();
+  if (dragged == kNoWindow) return SnapMouseOutcome::NoForegroundWindow;
+  if (windows_.ClassName(dragged) == kMediaCenterClass) return SnapMouseOutcome::MediaCenterWindow;
+  if (!windows_.HasSizingFrame(dragged)) return SnapMouseOutcome::NoSizingFrame;
+  if (windows_.IsMaximized(dragged)) return SnapMouseOutcome::Maximized;
+
+  const Point client = windows_.ScreenToClient(dragged, windows_.CursorPos());
+  // The hook reports the press after the fact: by now the window has usually started its own
+  // move loop, or the button is already up. A title-bar press posted then would start a second
+  // move loop that keeps the window on the cursor after the button is released.
+  if (windows_.IsLeftButtonDown() && !windows_.IsInMoveOrSizeLoop(dragged)) {
+    windows_.PostTitleBarPress(dragged, client);
+  }
+  ShowGridWindowAtPoint(windows_.ClientToScreen(dragged, client));
+  windows_.SetForeground(dragged);
+  return SnapMouseOutcome::OverlayShown;
+}
+
+WindowId ShiftDragSnapping::WaitForForegroundWindow() {
+  WindowId window = windows_.ForegroundWindow();
+  for (int wait = 0; window == kNoWindow && wait < kForegroundWaits; ++wait) {
+    windows_.Sleep(kForegroundWaitMilliseconds);
+    window = windows_.ForegroundWindow();
+  }
+  return window;
+}
+
+SnapKeyOutcome ShiftDragSnapping::OnHookKey(std::uintptr_t virtualKey, std::intptr_t keyLParam) {
+  if (virtualKey == kVirtualKeyShift) state_.isShiftDown = IsKeyPress(keyLParam);
+
+  if (IsBlocked()) return SnapKeyOutcome::Blocked;
+  if (!IsAnyGridWindowVisible()) return SnapKeyOutcome::NoOverlayShown;
+  if (!state_.isShiftDown) {
+    HideAllGridWindows();
+    return SnapKeyOutcome::Cancelled;
+  }
+  if (state_.isTitleDragging) return SnapKeyOutcome::StillDragging;
+
+  snapWindow_ = windows_.ForegroundWindow();
+  snapPoint_ = windows_.CursorPos();
+  FitWindowAtPoint(snapWindow_, snapPoint_);
+  HideAllGridWindows();
+  // The window may still be settling from the drag: it is fitted once more when this expires.
+  host_.StartSnapTimer();
+  return SnapKeyOutcome::Snapped;
+}
+
+bool ShiftDragSnapping::IsAnyGridWindowVisible() const {
+  for (std::size_t i = 0; i < grids_.Count(); ++i) {
+    if (grids_.At(i).IsVisible()) return true;
+  }
+  return false;
+}
+
+void ShiftDragSnapping::HideAllGridWindows() {
+  for (std::size_t i = 0; i < grids_.Count(); ++i) {
+    GridOverlay& grid = grids_.At(i);
+    if (!grid.IsVisible()) continue;
+    grid.Hide();
+    host_.SetRegistrationDisplayState(0);
+  }
+}
+
+void ShiftDragSnapping::ShowGridWindowAtPoint(Point screen) {
+  for (std::size_t i = 0; i < grids_.Count(); ++i) {
+    GridOverlay& grid = grids_.At(i);
+    if (!grid.MonitorRect().Contains(screen)) {
+      if (grid.IsVisible()) grid.Hide();
+      continue;
+    }
+    if (grid.IsVisible()) continue;
+    ShowRegisteredPatternOfForeground();
+    grid.ShowForSnapping();
+  }
+}
+
+// Dragging a window of a registered application shows the layout it was registered in.
+void ShiftDragSnapping::ShowRegisteredPatternOfForeground() {
+  const WindowId foreground = windows_.ForegroundWindow();
+  if (foreground == kNoWindow || !host_.WasRecordedByLastScan(foreground)) return;
+  const auto place = host_.FirstRegistrationNamed(host_.AppNameOfWindow(foreground));
+  if (place) EnsureRegisteredPattern(place->displayNumber, place->patternNumber);
+}
+
+FitOutcome ShiftDragSnapping::FitWindowAtPoint(WindowId window, Point screen) {
+  if (!host_.HasMonitorSelection()) return FitOutcome::NoMonitorSelection;
+  const auto displayNumber = host_.DisplayNumberAt(screen);
+  if (!displayNumber) return FitOutcome::OffAnyMonitor;
+  GridOverlay* grid = grids_.Find(*displayNumber);
+  if (grid == nullptr) return FitOutcome::NoGridWindow;
+  const Rect area = grid->AreaRectAtPoint(screen);
+
+  if (window == kNoWindow) return FitOutcome::NoWindow;
+  if (window == host_.MainDialogWindow()) return FitOutcome::MainDialog;
+  if (windows_.IsMaximized(window)) return FitOutcome::Maximized;
+  // A pattern whose area lies below or right of the work area's edge (a hand-edited divider
+  // over the task bar) leaves nothing to fit into: never shrink a window to nothing.
+  if (area.Width() <= 0 || area.Height() <= 0) return FitOutcome::EmptyArea;
+  windows_.MoveWindow(window, area);
+  return FitOutcome::Fitted;
+}
+
+bool ShiftDragSnapping::EnsureRegisteredPattern(int displayNumber, int patternPosition) {
+  const auto applied = state_.appliedPatternIndex.find(displayNumber);
+  const int current = applied == state_.appliedPatternIndex.end() ? 0 : applied->second;
+  if (current == patternPosition) return false;
+  // A registration kept from a pattern that no longer exists names no layout to show.
+  if (patternPosition < 0 || static_cast<std::size_t>(patternPosition) >= state_.patterns.size()) return false;
+  GridOverlay* grid = grids_.Find(displayNumber);
+  if (grid == nullptr) return false;
+  grid->ApplyPattern(state_.patterns[static_cast<std::size_t>(patternPosition)], false, true);
+  state_.appliedPatternIndex[displayNumber] = patternPosition;
+  return true;
+}
+
+}  // namespace quadrelle

@@ -1,0 +1,38 @@
+#pragma once
+
+namespace quadrelle {
+
+// Why a hook mouse message did or did not show an overlay.
+enum class SnapMouseOutcome {
+  OverlayShown,         // the overlay of the cursor's monitor is shown (or stays shown)
+  Blocked,              // a divider edit or registration mode is on
+  NotShiftDragging,     // no title-bar drag with [Shift] held
+  NothingToFollow,      // a move without a shown overlay, or a message the snapping ignores
+  NoForegroundWindow,   // still none after three waits
+  MediaCenterWindow,    // the "eHome Render Window" class is left alone
+  NoSizingFrame,
+  Maximized,
+};
+
+// What a hook key message did.
+enum class SnapKeyOutcome {
+  Snapped,          // the window was fitted (or refused by the fit), overlays hidden, timer started
+  Blocked,
+  NoOverlayShown,
+  Cancelled,        // [Shift] is up: the overlays are hidden
+  StillDragging,    // the button has not been released yet
+};
+
+// Why a window was or was not fitted into an area.
+enum class FitOutcome {
+  Fitted,
+  NoMonitorSelection,  // the monitor combo box has no selection
+  OffAnyMonitor,
+  NoGridWindow,
+  NoWindow,
+  MainDialog,
+  Maximized,
+  EmptyArea,  // the area left by the work area has no width or no height
+};
+
+}  // namespace quadrelle

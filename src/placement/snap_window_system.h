@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "placement/window_id.h"
+#include "platform/geometry.h"
+
+namespace quadrelle {
+
+// The operations on other programs' windows, the cursor and the clock that the snapping uses.
+// None of them may wait on another program.
+class SnapWindowSystem {
+ public:
+  virtual ~SnapWindowSystem() = default;
+
+  virtual WindowId ForegroundWindow() = 0;
+  // The window's class name, at most 256 characters; empty for a window that is gone.
+  virtual std::u16string ClassName(WindowId window) = 0;
+  // The window's style has a sizing frame (WS_THICKFRAME).
+  virtual bool HasSizingFrame(WindowId window) = 0;
+  virtual bool IsMaximized(WindowId window) = 0;
+
+  virtual Point CursorPos() = 0;
+  virtual Point ScreenToClient(WindowId window, Point screen) = 0;
+  virtual Point ClientToScreen(WindowId window, Point client) = 0;
+
+  // The left mouse button is held down right now (not as the queue last saw it).
+  virtual bool IsLeftButtonDown() = 0;
+  // The window's thread runs a move or size loop of a window.
+  virtual bool IsInMoveOrSizeLoop(WindowId window) = 0;
+  // Posts a left-button press on the title bar at a client point (WM_NCLBUTTONDOWN, HTCAPTION).
+  virtual void PostTitleBarPress(WindowId window, Point client) = 0;
+
+  virtual void SetForeground(WindowId window) = 0;
+  // Moves and sizes the window's outer rectangle, showing it, without changing its z order.
+  // Must not wait for a window of another thread that does not answer.
+  virtual void MoveWindow(WindowId window, const Rect& outer) = 0;
+
+  virtual void Sleep(unsigned milliseconds) = 0;
+};
+
+}  // namespace quadrelle
