@@ -7,6 +7,12 @@
 #include "platform/file_system.h"
 #include "settings/ini_engine.h"
 
+// <windows.h> defines DeleteFile as a macro for DeleteFileW; the member below keeps its own name
+// in every translation unit, whatever was included before.
+#ifdef DeleteFile
+#undef DeleteFile
+#endif
+
 namespace quadrelle {
 
 // The configuration files and every accessor of them. Each accessor names the file it works on

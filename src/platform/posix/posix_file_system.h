@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/file_system.h"
+
+namespace quadrelle {
+
+// The file system of a POSIX system; paths are converted to UTF-8.
+class PosixFileSystem final : public FileSystem {
+ public:
+  bool Exists(const std::u16string& path) const override;
+  bool Delete(const std::u16string& path) override;
+  // Files above kMaxReadableFileSize are not read (nothing is returned).
+  std::optional<std::string> ReadAll(const std::u16string& path) const override;
+  // A temporary file beside `path` (same permissions as the file it replaces), fsync, rename(2),
+  // then fsync of the folder so that the rename itself survives a crash.
+  bool ReplaceAtomically(const std::u16string& path, std::string_view bytes) override;
+  bool CreateFolder(const std::u16string& path) override;
+
+  static constexpr long long kMaxReadableFileSize = 64LL * 1024 * 1024;
+};
+
+}  // namespace quadrelle

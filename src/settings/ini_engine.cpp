@@ -1,0 +1,129 @@
+#include "settings/ini_engine.h"
+
+#include <utility>
+
+#include "settings/ini_integer.h"
+#include "settings/ini_line.h"
+
+namespace quadrelle {
+
+IniEngine::IniEngine(FileSystem& files, const AnsiCodePage& ansi) : files_(files), ansi_(ansi) {}
+
+std::optional<IniEngine::LoadedFile> IniEngine::Load(const std::u16string& file) const {
+  std::optional<std::string> bytes = files_.ReadAll(file);
+  if (!bytes) {
+    if (files_.Exists(file)) return std::nullopt;
+    return LoadedFile{};
+  }
+  IniDocument document = IniDocument::Parse(*bytes, ansi_);
+  return LoadedFile{std::move(bytes), std::move(document)};
+}
+
+template <typename Result, typename Read>
+Result IniEngine::Query(const std::u16string& file, Read read) const {
+  if (file.empty()) return read(IniDocument());
+  if (const auto pending = pending_.find(file); pending != pending_.end()) {
+    return read(pending->second.loaded.document);
+  }
+  const std::optional<LoadedFile> loaded = Load(file);
+  if (!loaded) return read(IniDocument());
+  return read(loaded->document);
+}
+
+std::u16string IniEngine::ReadString(const std::u16string& file, std::u16string_view section,
+                                     std::u16string_view key, std::u16string_view fallback,
+                                     size_t bufferSize) const {
+  if (bufferSize == 0) return std::u16string();
+  return Query<std::u16string>(file, [&](const IniDocument& document) {
+    const std::u16string_view value = document.FindValue(section, key).value_or(fallback);
+    return std::u16string(value.substr(0, bufferSize - 1));
+  });
+}
+
+int IniEngine::ReadInt(const std::u16string& file, std::u16string_view section, std::u16string_view key,
+                       int fallback) const {
+  return Query<int>(file, [&](const IniDocument& document) {
+    const std::optional<std::u16string_view> value = document.FindValue(section, key);
+    return value && !value->empty() ? LeadingInteger(*value) : fallback;
+  });
+}
+
+std::vector<std::u16string> IniEngine::ReadSection(const std::u16string& file, std::u16string_view section) const {
+  return Query<std::vector<std::u16string>>(
+      file, [&](const IniDocument& document) { return document.SectionLines(section); });
+}
+
+std::vector<std::u16string> IniEngine::SectionNames(const std::u16string& file) const {
+  return Query<std::vector<std::u16string>>(file, [](const IniDocument& document) { return document.SectionNames(); });
+}
+
+bool IniEngine::WriteString(const std::u16string& file, std::u16string_view section, std::u16string_view key,
+                            std::u16string_view value) {
+  if (!IsWritableSectionName(section) || !IsWritableKey(key) || !IsWritableValue(value)) return false;
+  return Apply(file, [section = std::u16string(section), key = std::u16string(key),
+                      value = std::u16string(value)](IniDocument& document) {
+    return document.SetValue(section, key, value);
+  });
+}
+
+bool IniEngine::RemoveSection(const std::u16string& file, std::u16string_view section) {
+  if (!IsWritableSectionName(section)) return false;
+  return Apply(file, [section = std::u16string(section)](IniDocument& document) {
+    return document.RemoveSection(section);
+  });
+}
+
+bool IniEngine::WriteSection(const std::u16string& file, std::u16string_view section,
+                             const std::vector<std::u16string>& lines) {
+  if (!IsWritableSectionName(section)) return false;
+  for (const std::u16string& line : lines) {
+    if (!IsWritableSectionLine(line)) return false;
+  }
+  return Apply(file, [section = std::u16string(section), lines](IniDocument& document) {
+    return document.ReplaceSection(section, lines);
+  });
+}
+
+bool IniEngine::Apply(const std::u16string& file, Edit edit) {
+  if (file.empty()) return false;
+  if (groupDepth_ > 0) {
+    auto pending = pending_.find(file);
+    if (pending == pending_.end()) {
+      std::optional<LoadedFile> loaded = Load(file);
+      if (!loaded) return false;
+      pending = pending_.emplace(file, PendingFile{*std::move(loaded), {}}).first;
+    }
+    if (edit(pending->second.loaded.document)) pending->second.edits.push_back(std::move(edit));
+    return true;
+  }
+  std::optional<LoadedFile> loaded = Load(file);
+  if (!loaded) return false;
+  if (!edit(loaded->document)) return true;  // the file already says so
+  return files_.ReplaceAtomically(file, loaded->document.Serialize(ansi_));
+}
+
+void IniEngine::BeginGroupedWrite() { ++groupDepth_; }
+
+bool IniEngine::EndGroupedWrite() {
+  if (groupDepth_ == 0 || --groupDepth_ > 0) return true;
+  std::map<std::u16string, PendingFile> pending = std::exchange(pending_, {});
+  bool ok = true;
+  for (auto& [file, held] : pending) {
+    if (held.edits.empty()) continue;
+    std::optional<LoadedFile> current = Load(file);
+    if (!current) {
+      ok = false;
+      continue;
+    }
+    const IniDocument* document = &held.loaded.document;
+    if (current->bytes != held.loaded.bytes) {
+      // Someone else wrote the file since it was read: keep their change and repeat ours on it.
+      for (const Edit& edit : held.edits) edit(current->document);
+      document = &current->document;
+    }
+    if (!files_.ReplaceAtomically(file, document->Serialize(ansi_))) ok = false;
+  }
+  return ok;
+}
+
+}  // namespace quadrelle

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/code_page.h"
+#include "platform/file_system.h"
+#include "settings/ini_document.h"
+
+namespace quadrelle {
+
+// Reads and writes INI files the way the platform's private-profile functions do: section and
+// key names matched without regard to ASCII case, the first match wins, values trimmed of blanks,
+// files and sections created by the first write, every other line kept as it was.
+//
+// Files in UTF-16 (LE or BE) or UTF-8 with a byte-order mark are read as such, others in the ANSI
+// code page; a file is written back in its own encoding, a new file as UTF-16LE with a byte-order
+// mark. Every write replaces the whole file atomically; a failed write leaves the old file as it
+// was and returns false. Writes to an empty path fail without touching anything, reads of it
+// give the defaults.
+//
+// Nothing is cached between calls, except while writes are grouped: then each touched file is
+// held in memory, its reads see the pending changes, and EndGroupedWrite writes it once. If
+// another program changed the file in the meantime, the changes are applied again to its new
+// content.
+class IniEngine {
+ public:
+  IniEngine(FileSystem& files, const AnsiCodePage& ansi);
+
+  // GetPrivateProfileString: the value, or `fallback` when the section or key is absent, cut to
+  // bufferSize - 1 UTF-16 units.
+  std::u16string ReadString(const std::u16string& file, std::u16string_view section, std::u16string_view key,
+                            std::u16string_view fallback, size_t bufferSize) const;
+  // GetPrivateProfileInt: the value read as a decimal integer (sign, digits up to the first other
+  // character, 0 without digits), or `fallback` when the key is absent or empty.
+  int ReadInt(const std::u16string& file, std::u16string_view section, std::u16string_view key,
+              int fallback) const;
+  // GetPrivateProfileSection: the lines of the first section of that name, comments and blank
+  // lines left out, key lines as "key=value". Empty when absent.
+  std::vector<std::u16string> ReadSection(const std::u16string& file, std::u16string_view section) const;
+  // Every section header's name in file order.
+  std::vector<std::u16string> SectionNames(const std::u16string& file) const;
+
+  // WritePrivateProfileString: adds or replaces one key. Refuses (false) names and values that
+  // would change the file's structure: line breaks, NULs, "]" in a section name, "=" in a key.
+  bool WriteString(const std::u16string& file, std::u16string_view section, std::u16string_view key,
+                   std::u16string_view value);
+  // WritePrivateProfileString without a key: removes every section of that name. True when no
+  // such section exists (nothing is written then).
+  bool RemoveSection(const std::u16string& file, std::u16string_view section);
+  // WritePrivateProfileSection: replaces the lines of the section by `lines`, creating it when
+  // needed. Refuses lines with line breaks or NULs and lines that would read as a section header.
+  bool WriteSection(const std::u16string& file, std::u16string_view section, const std::vector<std::u16string>& lines);
+
+  // Groups the writes until the matching EndGroupedWrite (groups nest; the outermost one writes).
+  // Writers inside a group return true once the change is held; EndGroupedWrite returns false
+  // when some file could not be written.
+  void BeginGroupedWrite();
+  bool EndGroupedWrite();
+
+ private:
+  using Edit = std::function<bool(IniDocument&)>;  // returns whether the document changed
+  struct LoadedFile {
+    std::optional<std::string> bytes;  // nothing when the file did not exist
+    IniDocument document;
+  };
+  struct PendingFile {
+    LoadedFile loaded;
+    std::vector<Edit> edits;
+  };
+
+  // The file as it is now; nothing when it exists but cannot be read, so that a write never
+  // replaces a file whose content it does not know.
+  std::optional<LoadedFile> Load(const std::u16string& file) const;
+  // Runs `read` on the pending document, the file's document, or an empty one.
+  template <typename Result, typename Read>
+  Result Query(const std::u16string& file, Read read) const;
+  bool Apply(const std::u16string& file, Edit edit);
+
+  FileSystem& files_;
+  const AnsiCodePage& ansi_;
+  int groupDepth_ = 0;
+  std::map<std::u16string, PendingFile> pending_;
+};
+
+}  // namespace quadrelle

@@ -1,0 +1,215 @@
+#include "settings/settings_store.h"
+
+#include "platform/text.h"
+#include "settings/ini_integer.h"
+
+namespace quadrelle {
+namespace {
+
+constexpr size_t kPatternDataBuffer = 1024;
+constexpr size_t kPatternNameBuffer = 50;
+constexpr size_t kRegistrationNumberBuffer = 8;
+constexpr size_t kUrlBuffer = 2048;
+constexpr size_t kLegacyApplicationListBuffer = 1024;
+
+std::u16string FlagText(bool flag) { return flag ? u"1" : u"0"; }
+
+// A registration number: -1 when the (cut) text is empty, else its leading integer.
+int RegistrationNumber(const IniEngine& ini, const std::u16string& file, std::u16string_view section,
+                       std::u16string_view key) {
+  const std::u16string text = ini.ReadString(file, section, key, u"", kRegistrationNumberBuffer);
+  return text.empty() ? -1 : LeadingInteger(text);
+}
+
+bool Contains(std::u16string_view text, std::u16string_view part) {
+  return text.find(part) != std::u16string_view::npos;
+}
+
+}  // namespace
+
+std::u16string MonitorSectionName(int displayNumber) { return u"Monitor" + DecimalText(displayNumber); }
+std::u16string PatternSectionName(int patternNumber) { return u"Pattern" + DecimalText(patternNumber); }
+std::u16string BrowserSectionName(int browserIndex) { return u"IEXPLORE" + DecimalText(browserIndex); }
+std::u16string LegacyUrlSectionName(const std::u16string& url) { return u"URL:" + url; }
+
+SettingsStore::SettingsStore(IniEngine& ini, FileSystem& files) : ini_(ini), files_(files) {}
+
+void SettingsStore::ComputePaths(const AppDataFolder& folder) {
+  activeFile.clear();
+  localFile.clear();
+  remoteFile.clear();
+  legacyFile.clear();
+  const std::optional<std::u16string> root = folder.RoamingFolder();
+  if (!root || root->empty()) return;
+  const char16_t separator = folder.Separator();
+  const std::u16string ombrel = *root + separator + u"Ombrel" + separator;
+  files_.CreateFolder(ombrel);  // it may exist already; a real failure shows in the first write
+  const std::u16string quadrelle = ombrel + u"Quadrelle" + separator;
+  files_.CreateFolder(quadrelle);
+  localFile = quadrelle + u"Config.ini";
+  remoteFile = quadrelle + u"ConfigRemote.ini";
+  activeFile = localFile;
+  legacyFile = quadrelle + u"Setings.ini";
+}
+
+bool SettingsStore::FileExists(const std::u16string& file) const { return !file.empty() && files_.Exists(file); }
+
+bool SettingsStore::DeleteFile(const std::u16string& file) { return !file.empty() && files_.Delete(file); }
+
+void SettingsStore::BeginGroupedWrite() { ini_.BeginGroupedWrite(); }
+
+bool SettingsStore::EndGroupedWrite() { return ini_.EndGroupedWrite(); }
+
+bool SettingsStore::WriteSetPattern(const std::u16string& file, int displayNumber, int patternNumber) {
+  return ini_.WriteString(file, MonitorSectionName(displayNumber), u"SetPattern", DecimalText(patternNumber));
+}
+
+int SettingsStore::ReadSetPattern(const std::u16string& file, int displayNumber) const {
+  return ini_.ReadInt(file, MonitorSectionName(displayNumber), u"SetPattern", 0);
+}
+
+bool SettingsStore::WritePatternData(const std::u16string& file, int patternNumber, const std::u16string& text) {
+  return ini_.WriteString(file, PatternSectionName(patternNumber), u"PatternData", text);
+}
+
+std::u16string SettingsStore::ReadPatternData(const std::u16string& file, int patternNumber) const {
+  return ini_.ReadString(file, PatternSectionName(patternNumber), u"PatternData", u"", kPatternDataBuffer);
+}
+
+bool SettingsStore::WritePatternName(const std::u16string& file, int patternNumber, const std::u16string& name) {
+  return ini_.WriteString(file, PatternSectionName(patternNumber), u"PatternName", name);
+}
+
+std::u16string SettingsStore::ReadPatternName(const std::u16string& file, int patternNumber) const {
+  return ini_.ReadString(file, PatternSectionName(patternNumber), u"PatternName", u"", kPatternNameBuffer);
+}
+
+bool SettingsStore::WriteRegistMonitor(const std::u16string& file, const std::u16string& section, int value) {
+  return ini_.WriteString(file, section, u"RegistMonitor", DecimalText(value));
+}
+
+bool SettingsStore::WriteRegistPattern(const std::u16string& file, const std::u16string& section, int value) {
+  return ini_.WriteString(file, section, u"RegistPattern", DecimalText(value));
+}
+
+bool SettingsStore::WriteRegistArea(const std::u16string& file, const std::u16string& section, int value) {
+  return ini_.WriteString(file, section, u"RegistArea", DecimalText(value));
+}
+
+int SettingsStore::ReadRegistMonitor(const std::u16string& file, const std::u16string& section) const {
+  return RegistrationNumber(ini_, file, section, u"RegistMonitor");
+}
+
+int SettingsStore::ReadRegistPattern(const std::u16string& file, const std::u16string& section) const {
+  return RegistrationNumber(ini_, file, section, u"RegistPattern");
+}
+
+int SettingsStore::ReadRegistArea(const std::u16string& file, const std::u16string& section) const {
+  return RegistrationNumber(ini_, file, section, u"RegistArea");
+}
+
+bool SettingsStore::WriteRegistURL(const std::u16string& file, const std::u16string& section,
+                                   const std::u16string& url) {
+  return ini_.WriteString(file, section, u"RegistURL", url);
+}
+
+std::u16string SettingsStore::ReadRegistURL(const std::u16string& file, const std::u16string& section) const {
+  return ini_.ReadString(file, section, u"RegistURL", u"", kUrlBuffer);
+}
+
+bool SettingsStore::WriteSpecifyURL(const std::u16string& file, const std::u16string& section, bool specify) {
+  return ini_.WriteString(file, section, u"SpecifyURL", FlagText(specify));
+}
+
+int SettingsStore::ReadSpecifyURL(const std::u16string& file, const std::u16string& section) const {
+  return ini_.ReadInt(file, section, u"SpecifyURL", 0);
+}
+
+bool SettingsStore::WriteHideMessage(const std::u16string& file, bool hide) {
+  return ini_.WriteString(file, u"Option", u"IsHideMessage", FlagText(hide));
+}
+
+int SettingsStore::ReadHideMessage(const std::u16string& file) const {
+  return ini_.ReadInt(file, u"Option", u"IsHideMessage", 0);
+}
+
+bool SettingsStore::DeleteMonitorSection(const std::u16string& file, int displayNumber) {
+  return ini_.RemoveSection(file, MonitorSectionName(displayNumber));
+}
+
+bool SettingsStore::DeleteAppSection(const std::u16string& file, const std::u16string& section) {
+  return ini_.RemoveSection(file, section);
+}
+
+bool SettingsStore::RemovePatternSection(const std::u16string& file, int first, int end) {
+  if (file.empty()) return false;
+  // One replacement of the file for all the moves: it is renumbered completely or not at all.
+  ini_.BeginGroupedWrite();
+  bool ok = true;
+  for (long long a = first; a < end; ++a) {
+    const int number = static_cast<int>(a);
+    ok = ini_.RemoveSection(file, PatternSectionName(number)) && ok;
+    if (a + 1 < end) {
+      // The whole section moves, even when it is empty (which leaves an empty header).
+      ok = ini_.WriteSection(file, PatternSectionName(number), ini_.ReadSection(file, PatternSectionName(number + 1))) &&
+           ok;
+    }
+  }
+  return ini_.EndGroupedWrite() && ok;
+}
+
+bool SettingsStore::RemoveBrowserSection(int first) {
+  if (first >= browserSectionCount) return true;
+  if (first < 0 || activeFile.empty()) return false;
+  ini_.BeginGroupedWrite();
+  bool ok = true;
+  bool anyRemoved = false;
+  for (int a = first; a < browserSectionCount; ++a) {
+    ok = ini_.RemoveSection(activeFile, BrowserSectionName(a)) && ok;
+    if (ok) anyRemoved = true;
+    if (a + 1 < browserSectionCount) {
+      const std::vector<std::u16string> lines = ini_.ReadSection(activeFile, BrowserSectionName(a + 1));
+      if (!lines.empty()) ok = ini_.WriteSection(activeFile, BrowserSectionName(a), lines) && ok;
+    }
+  }
+  const bool written = ini_.EndGroupedWrite();
+  // When the file could not be replaced nothing was removed from it, and the count stays.
+  if (anyRemoved && written) --browserSectionCount;
+  return written && ok;
+}
+
+void SettingsStore::ScanSections() {
+  RegisteredAppNames.clear();
+  browserSectionCount = 0;
+  for (const std::u16string& name : ini_.SectionNames(activeFile)) {
+    if (Contains(name, u"Monitor") || Contains(name, u"Pattern") || Contains(name, u"Option")) continue;
+    if (Contains(name, u"IEXPLORE")) {
+      if (browserSectionCount == 0) RegisteredAppNames.push_back(u"IEXPLORE");
+      ++browserSectionCount;
+    } else {
+      RegisteredAppNames.push_back(name);
+    }
+  }
+}
+
+std::u16string SettingsStore::ReadLegacyApplicationNames(const std::u16string& file) const {
+  return ini_.ReadString(file, u"RegistApplication", u"ApplicationName", u"", kLegacyApplicationListBuffer);
+}
+
+std::u16string SettingsStore::ReadLegacyUrl(const std::u16string& file, int index) const {
+  return ini_.ReadString(file, u"URL", u"URL" + DecimalText(index), u"", kUrlBuffer);
+}
+
+int SettingsStore::ReadLegacyMonitor(const std::u16string& file, const std::u16string& section) const {
+  return RegistrationNumber(ini_, file, section, u"Monitor");
+}
+
+int SettingsStore::ReadLegacyRectNumber(const std::u16string& file, const std::u16string& section) const {
+  return RegistrationNumber(ini_, file, section, u"RectNumber");
+}
+
+int SettingsStore::ReadLegacySpecifyURL(const std::u16string& file, const std::u16string& section) const {
+  return ini_.ReadInt(file, section, u"SpecifyURL", 0);
+}
+
+}  // namespace quadrelle
