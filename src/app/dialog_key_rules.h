@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+namespace quadrelle {
+
+// Where a key message of the user-interface thread is aimed, as far as the main dialog's
+// [Enter] and [Esc] rules care.
+struct DialogKeyContext {
+  // The focus is on the monitor combo box, the pattern list or the main dialog itself.
+  bool focusOnMainDialogOrItsLists = false;
+  bool isEditing = false;
+  bool hasHintBar = false;
+};
+
+enum class DialogKeyAction {
+  PassOn,                   // the key takes its normal way
+  Consume,                  // swallowed
+  EndEditingAndConsume,     // the divider edit ends, the key is swallowed
+  CloseSettings,            // the pattern settings dialog closes, the key goes on
+  CloseSettingsAndConsume,  // the pattern settings dialog closes, the key is swallowed
+};
+
+// The dialog has no OK button and [Enter] must never end it; [Esc] ends a divider edit, and
+// otherwise closes the pattern settings dialog.
+DialogKeyAction DecideDialogKey(unsigned message, std::uintptr_t virtualKey, const DialogKeyContext& context);
+
+}  // namespace quadrelle

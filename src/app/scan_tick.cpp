@@ -1,0 +1,27 @@
+#include "app/scan_tick.h"
+
+namespace quadrelle {
+
+namespace {
+
+bool IsEmpty(const Rect& r) { return r.Width() == 0 || r.Height() == 0; }
+
+}  // namespace
+
+void RunScanTick(DisplayChangeFlags& flags, ScanTickHost& host) {
+  if (flags.displayChanged) {
+    if (host.TaskbarSettlesAfterDisplayChange()) {
+      // The taskbar is still being put in place: windows placed now would land under it.
+      // Without any taskbar there is nothing to wait for.
+      const std::optional<Rect> taskbar = host.TaskbarRect();
+      if (taskbar && IsEmpty(*taskbar)) return;
+    }
+    flags.displayChanged = false;
+    host.RebuildAfterDisplayChange();
+  }
+  flags.deviceChanged = false;
+  host.PlacementScan();
+  if (host.IsPickingRegistrationArea()) host.RegistrationModeTick();
+}
+
+}  // namespace quadrelle

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/geometry.h"
+
+namespace quadrelle {
+
+// Display and device changes wait here for the next scan tick, so that a burst of them gives
+// one rebuild.
+struct DisplayChangeFlags {
+  bool displayChanged = false;
+  bool deviceChanged = false;
+};
+
+// What one tick of the scan timer (every 200 ms) does, through the main dialog.
+class ScanTickHost {
+ public:
+  virtual ~ScanTickHost() = default;
+  // Windows 8 or later of the workstation kind, where the taskbar moves after a display change.
+  virtual bool TaskbarSettlesAfterDisplayChange() = 0;
+  // The taskbar's rectangle, or none when no taskbar answers.
+  virtual std::optional<Rect> TaskbarRect() = 0;
+  virtual void RebuildAfterDisplayChange() = 0;
+  virtual void PlacementScan() = 0;
+  // Registration mode is picking an area (RegistrationDisplayState 1).
+  virtual bool IsPickingRegistrationArea() = 0;
+  virtual void RegistrationModeTick() = 0;
+};
+
+// One tick: a pending display change is rebuilt once the taskbar has a size again (the whole
+// tick waits while it has none), then the placement scan and the registration-mode tick run.
+void RunScanTick(DisplayChangeFlags& flags, ScanTickHost& host);
+
+}  // namespace quadrelle
