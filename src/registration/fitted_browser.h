@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "placement/window_id.h"
+
+namespace quadrelle {
+
+// A browser window that the placement scan fitted into an area, with the URL of the
+// registration that claimed it ("[nothing]" for a whole-browser claim).
+struct FittedIE {
+  WindowId hwnd = kNoWindow;
+  std::u16string url;
+};
+
+}  // namespace quadrelle
