@@ -1,0 +1,30 @@
+#pragma once
+
+#include "arguments.h"
+
+// The driver's subcommands. Each prints its records on standard output and returns the exit
+// code: 0 done or found, 1 not found or timed out; UsageError for malformed arguments.
+
+namespace quadrelle::e2e {
+
+inline constexpr int kFound = 0;
+inline constexpr int kNotFound = 1;
+
+int ListWindows(const Arguments& arguments);   // windows [filter] [--wait=MS [--gone]] [--count=N]
+int FindWindows(const Arguments& arguments);   // find: as windows, handles only
+int ShowWindowRecord(const Arguments& arguments);  // window HWND
+int PrintRect(const Arguments& arguments);     // rect HWND -> "left top right bottom"
+int PrintForeground(const Arguments& arguments);
+int CloseWindow(const Arguments& arguments);   // close HWND (posts WM_CLOSE)
+int PostToWindow(const Arguments& arguments);  // post HWND MESSAGE [WPARAM [LPARAM]]
+int ListControls(const Arguments& arguments);  // controls HWND
+int PrintCheck(const Arguments& arguments);    // check HWND ID -> BM_GETCHECK
+int ClickButton(const Arguments& arguments);   // click HWND ID (posts BM_CLICK)
+int ListProcesses(const Arguments& arguments); // processes [--exe=NAME] [--wait=MS [--gone]]
+int ListMonitors(const Arguments& arguments);
+int ListTrayIcons(const Arguments& arguments); // tray-icons [--tip=TEXT] [--wait=MS [--gone]]
+int ListMenuItems(const Arguments& arguments); // menu [--pid=N|--exe=NAME] [--wait=MS]
+int RepeatShift(const Arguments& arguments);   // shift --every=MS --for=MS [--up]
+int SendKey(const Arguments& arguments);       // key --vk=N [--down|--up]
+
+}  // namespace quadrelle::e2e

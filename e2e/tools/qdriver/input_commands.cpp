@@ -1,0 +1,60 @@
+#include <string>
+
+#include "../common/console_text.h"
+#include "commands.h"
+
+namespace quadrelle::e2e {
+namespace {
+
+// A key event as a keyboard would give it: virtual key with its scan code, so that low-level
+// hooks see the same vkCode as for the real key (VK_LSHIFT for the left [Shift]).
+bool SendKeyEvent(WORD virtualKey, bool release) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = virtualKey;
+  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+  input.ki.dwFlags = release ? KEYEVENTF_KEYUP : 0;
+  return SendInput(1, &input, sizeof input) == 1;
+}
+
+WORD ShiftKey(const Arguments& arguments) {
+  const std::wstring side = arguments.Text(L"key").value_or(L"left");
+  if (side == L"left") return VK_LSHIFT;
+  if (side == L"right") return VK_RSHIFT;
+  if (side == L"generic") return VK_SHIFT;
+  throw UsageError{L"--key is left, right or generic"};
+}
+
+}  // namespace
+
+// Emulates the keyboard's auto-repeat, which Xvfb does not give modifier keys: a key-down at
+// once and then every --every ms until --for ms have passed, and a key-up at the end with --up.
+int RepeatShift(const Arguments& arguments) {
+  const WORD key = ShiftKey(arguments);
+  const long long every = arguments.Number(L"every", 40);
+  const long long duration = arguments.Number(L"for", 0);
+  if (every <= 0 || duration < 0) throw UsageError{L"--every must be positive and --for not negative"};
+  const ULONGLONG start = GetTickCount64();
+  long long sent = 0;
+  for (long long due = 0; due <= duration; due += every) {
+    const ULONGLONG now = GetTickCount64() - start;
+    if (static_cast<ULONGLONG>(due) > now) Sleep(static_cast<DWORD>(static_cast<ULONGLONG>(due) - now));
+    if (!SendKeyEvent(key, false)) return kNotFound;
+    ++sent;
+  }
+  if (arguments.Has(L"up") && !SendKeyEvent(key, true)) return kNotFound;
+  PrintLine(L"keydowns=" + std::to_wstring(sent) + L"\tkeyup=" + std::to_wstring(arguments.Has(L"up") ? 1 : 0));
+  return kFound;
+}
+
+int SendKey(const Arguments& arguments) {
+  const auto key = static_cast<WORD>(arguments.Number(L"vk", 0));
+  if (key == 0) throw UsageError{L"--vk=N is needed"};
+  const bool down = !arguments.Has(L"up");
+  const bool up = !arguments.Has(L"down");
+  if (down && !SendKeyEvent(key, false)) return kNotFound;
+  if (up && !SendKeyEvent(key, true)) return kNotFound;
+  return kFound;
+}
+
+}  // namespace quadrelle::e2e

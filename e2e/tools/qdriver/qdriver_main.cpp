@@ -1,0 +1,64 @@
+// qdriver: the end-to-end tests' eyes and hands inside Wine. Each subcommand prints
+// machine-readable records (tab-separated key=value fields, UTF-8) and ends with 0 when it
+// found or did what was asked, 1 when not (or when its --wait time ran out), 2 on bad usage.
+
+#include <windows.h>
+
+#include <string>
+
+#include "../common/console_text.h"
+#include "commands.h"
+
+namespace {
+
+using quadrelle::e2e::Arguments;
+
+struct Command {
+  const wchar_t* name;
+  int (*run)(const Arguments&);
+  const wchar_t* usage;
+};
+
+const Command kCommands[] = {
+    {L"windows", quadrelle::e2e::ListWindows,
+     L"windows [--class=C] [--title=T] [--exe=E] [--pid=N] [--visible|--hidden] [--wait=MS [--gone]] [--count=N]"},
+    {L"find", quadrelle::e2e::FindWindows, L"find <filters as for windows>   (prints handles only)"},
+    {L"window", quadrelle::e2e::ShowWindowRecord, L"window HWND"},
+    {L"rect", quadrelle::e2e::PrintRect, L"rect HWND   -> left top right bottom"},
+    {L"foreground", quadrelle::e2e::PrintForeground, L"foreground"},
+    {L"close", quadrelle::e2e::CloseWindow, L"close HWND   (posts WM_CLOSE)"},
+    {L"post", quadrelle::e2e::PostToWindow, L"post HWND MESSAGE [WPARAM [LPARAM]]"},
+    {L"controls", quadrelle::e2e::ListControls, L"controls HWND"},
+    {L"check", quadrelle::e2e::PrintCheck, L"check HWND ID   -> BM_GETCHECK"},
+    {L"click", quadrelle::e2e::ClickButton, L"click HWND ID   (posts BM_CLICK)"},
+    {L"processes", quadrelle::e2e::ListProcesses, L"processes [--exe=E] [--wait=MS [--gone]]"},
+    {L"monitors", quadrelle::e2e::ListMonitors, L"monitors"},
+    {L"tray-icons", quadrelle::e2e::ListTrayIcons, L"tray-icons [--tip=T] [--wait=MS [--gone]]"},
+    {L"menu", quadrelle::e2e::ListMenuItems, L"menu [--exe=E] [--pid=N] [--wait=MS]"},
+    {L"shift", quadrelle::e2e::RepeatShift, L"shift [--every=MS] [--for=MS] [--key=left|right|generic] [--up]"},
+    {L"key", quadrelle::e2e::SendKey, L"key --vk=N [--down|--up]"},
+};
+
+int PrintUsage() {
+  quadrelle::e2e::PrintError(L"usage: qdriver COMMAND [arguments]");
+  for (const Command& command : kCommands) quadrelle::e2e::PrintError(std::wstring(L"  ") + command.usage);
+  return 2;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc < 2) return PrintUsage();
+  const std::wstring name = argv[1];
+  for (const Command& command : kCommands) {
+    if (name != command.name) continue;
+    try {
+      return command.run(Arguments(argc, argv, 2));
+    } catch (const quadrelle::e2e::UsageError& error) {
+      quadrelle::e2e::PrintError(L"qdriver " + name + L": " + error.message);
+      quadrelle::e2e::PrintError(std::wstring(L"usage: qdriver ") + command.usage);
+      return 2;
+    }
+  }
+  return PrintUsage();
+}

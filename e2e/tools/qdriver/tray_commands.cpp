@@ -1,0 +1,118 @@
+// The notification-area icons of Wine's shell. Wine's explorer draws the icons itself, without a
+// window per icon, and gives each icon a tooltip control whose one tool carries the icon's tip
+// text and its place in the tray; the tool is read through memory lent in explorer's process.
+// A tool with an empty rectangle belongs to an icon that is no longer shown.
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "../common/console_text.h"
+#include "commands.h"
+#include "process_query.h"
+#include "window_query.h"
+
+namespace quadrelle::e2e {
+namespace {
+
+struct TrayIcon {
+  std::wstring tip;
+  RECT rect{};  // screen coordinates
+};
+
+// A block of memory in another process, freed with its owner.
+class RemoteBuffer {
+ public:
+  RemoteBuffer(HANDLE process, size_t size)
+      : process_(process), address_(VirtualAllocEx(process, nullptr, size, MEM_COMMIT, PAGE_READWRITE)) {}
+  ~RemoteBuffer() {
+    if (address_) VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
+  }
+  RemoteBuffer(const RemoteBuffer&) = delete;
+  RemoteBuffer& operator=(const RemoteBuffer&) = delete;
+
+  void* Address() const { return address_; }
+  bool Write(size_t offset, const void* data, size_t size) const {
+    return WriteProcessMemory(process_, static_cast<char*>(address_) + offset, data, size, nullptr) != FALSE;
+  }
+  bool Read(size_t offset, void* data, size_t size) const {
+    return ReadProcessMemory(process_, static_cast<char*>(address_) + offset, data, size, nullptr) != FALSE;
+  }
+
+ private:
+  HANDLE process_;
+  void* address_;
+};
+
+constexpr size_t kTipChars = 1024;
+
+void ReadTools(const WindowInfo& tooltip, std::vector<TrayIcon>& icons) {
+  DWORD_PTR count = 0;
+  if (!SendMessageTimeoutW(tooltip.handle, TTM_GETTOOLCOUNT, 0, 0, SMTO_ABORTIFHUNG, 1000, &count)) return;
+  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE | PROCESS_QUERY_INFORMATION,
+                               FALSE, tooltip.processId);
+  if (!process) return;
+  {
+    RemoteBuffer remote(process, sizeof(TTTOOLINFOW) + kTipChars * sizeof(wchar_t));
+    for (DWORD_PTR index = 0; remote.Address() && index < count; ++index) {
+      TTTOOLINFOW tool{};
+      tool.cbSize = sizeof tool;
+      tool.lpszText = reinterpret_cast<wchar_t*>(static_cast<char*>(remote.Address()) + sizeof tool);
+      const wchar_t empty = L'\0';
+      DWORD_PTR found = 0;
+      if (!remote.Write(0, &tool, sizeof tool) || !remote.Write(sizeof tool, &empty, sizeof empty)) break;
+      if (!SendMessageTimeoutW(tooltip.handle, TTM_ENUMTOOLSW, index, reinterpret_cast<LPARAM>(remote.Address()),
+                               SMTO_ABORTIFHUNG, 1000, &found) ||
+          !found) {
+        continue;
+      }
+      std::vector<wchar_t> tip(kTipChars, L'\0');
+      if (!remote.Read(0, &tool, sizeof tool) || !remote.Read(sizeof tool, tip.data(), (kTipChars - 1) * sizeof(wchar_t))) {
+        continue;
+      }
+      // Wine keeps the tooltip of a deleted icon, with an empty tool rectangle.
+      if (IsRectEmpty(&tool.rect)) continue;
+      TrayIcon icon;
+      icon.tip = tip.data();
+      icon.rect = tool.rect;
+      MapWindowPoints(tool.hwnd, HWND_DESKTOP, reinterpret_cast<POINT*>(&icon.rect), 2);
+      icons.push_back(icon);
+    }
+  }
+  CloseHandle(process);
+}
+
+std::vector<TrayIcon> TrayIcons() {
+  WindowFilter filter;
+  filter.className = TOOLTIPS_CLASSW;
+  filter.exe = L"explorer.exe";
+  std::vector<TrayIcon> icons;
+  for (const WindowInfo& tooltip : TopLevelWindows(filter)) ReadTools(tooltip, icons);
+  return icons;
+}
+
+}  // namespace
+
+int ListTrayIcons(const Arguments& arguments) {
+  const auto tip = arguments.Text(L"tip");
+  const bool gone = arguments.Has(L"gone");
+  std::vector<TrayIcon> found;
+  const bool met = WaitFor(arguments.Number(L"wait", 0), [&] {
+    found.clear();
+    for (const TrayIcon& icon : TrayIcons()) {
+      if (!tip || *tip == icon.tip) found.push_back(icon);
+    }
+    return gone ? found.empty() : !found.empty();
+  });
+  for (const TrayIcon& icon : found) {
+    PrintLine(L"tip=" + Escaped(icon.tip) + L"\trect=" + RectText(icon.rect) + L"\tcenter=" +
+              std::to_wstring((icon.rect.left + icon.rect.right) / 2) + L"," +
+              std::to_wstring((icon.rect.top + icon.rect.bottom) / 2));
+  }
+  if (!met) PrintError(gone ? L"timed out: the tray icon remains" : L"timed out: no such tray icon");
+  return met ? kFound : kNotFound;
+}
+
+}  // namespace quadrelle::e2e

@@ -1,0 +1,83 @@
+#include <string>
+
+#include "../common/console_text.h"
+#include "commands.h"
+#include "process_query.h"
+#include "window_query.h"
+
+namespace quadrelle::e2e {
+namespace {
+
+// The windows matching the filter, after waiting (--wait) until at least --count of them exist,
+// or with --gone until none does.
+bool CollectMatching(const Arguments& arguments, std::vector<WindowInfo>& found) {
+  const WindowFilter filter = WindowFilter::From(arguments);
+  const bool gone = arguments.Has(L"gone");
+  const size_t wanted = static_cast<size_t>(arguments.Number(L"count", 1));
+  const bool met = WaitFor(arguments.Number(L"wait", 0), [&] {
+    found = TopLevelWindows(filter);
+    return gone ? found.empty() : found.size() >= wanted;
+  });
+  if (!met) PrintError(gone ? L"timed out: matching windows remain" : L"timed out: no matching window");
+  return met;
+}
+
+}  // namespace
+
+int ListWindows(const Arguments& arguments) {
+  std::vector<WindowInfo> found;
+  const bool met = CollectMatching(arguments, found);
+  for (const WindowInfo& window : found) PrintLine(WindowLine(window));
+  return met ? kFound : kNotFound;
+}
+
+int FindWindows(const Arguments& arguments) {
+  std::vector<WindowInfo> found;
+  const bool met = CollectMatching(arguments, found);
+  for (const WindowInfo& window : found) PrintLine(HandleText(window.handle));
+  return met ? kFound : kNotFound;
+}
+
+int ShowWindowRecord(const Arguments& arguments) {
+  const auto window = reinterpret_cast<HWND>(static_cast<ULONG_PTR>(arguments.PositionalNumber(0)));
+  if (!IsWindow(window)) return kNotFound;
+  WindowInfo info = DescribeWindow(window);
+  info.exe = ExeOfProcess(info.processId);
+  PrintLine(WindowLine(info));
+  return kFound;
+}
+
+int PrintRect(const Arguments& arguments) {
+  RECT rect{};
+  GetWindowRect(WindowArgument(arguments, 0), &rect);
+  PrintLine(std::to_wstring(rect.left) + L" " + std::to_wstring(rect.top) + L" " + std::to_wstring(rect.right) +
+            L" " + std::to_wstring(rect.bottom));
+  return kFound;
+}
+
+int PrintForeground(const Arguments&) {
+  HWND window = GetForegroundWindow();
+  if (!window) {
+    PrintLine(L"none");
+    return kNotFound;
+  }
+  WindowInfo info = DescribeWindow(window);
+  info.exe = ExeOfProcess(info.processId);
+  PrintLine(WindowLine(info));
+  return kFound;
+}
+
+int CloseWindow(const Arguments& arguments) {
+  return PostMessageW(WindowArgument(arguments, 0), WM_CLOSE, 0, 0) ? kFound : kNotFound;
+}
+
+int PostToWindow(const Arguments& arguments) {
+  HWND window = WindowArgument(arguments, 0);
+  const auto message = static_cast<UINT>(arguments.PositionalNumber(1));
+  const auto count = arguments.Positional().size();
+  const WPARAM wParam = count > 2 ? static_cast<WPARAM>(arguments.PositionalNumber(2)) : 0;
+  const LPARAM lParam = count > 3 ? static_cast<LPARAM>(arguments.PositionalNumber(3)) : 0;
+  return PostMessageW(window, message, wParam, lParam) ? kFound : kNotFound;
+}
+
+}  // namespace quadrelle::e2e
