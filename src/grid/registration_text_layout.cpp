@@ -23,7 +23,7 @@ Rect RegistrationTextRect(const Rect& area, int widest, int lines) {
 std::vector<AreaTextPlacement> LayoutRegistrationTexts(const std::vector<Rect>& areas, const AreaTexts& texts,
                                                        TextMeasure& measure) {
   std::vector<AreaTextPlacement> placements;
-  const std::size_t count = std::min(areas.size(), AreaTexts::kMaxAreas);
+  const std::size_t count = std::min(areas.size(), std::size_t{kMaxAreaCount});
   placements.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     int lines = 0;

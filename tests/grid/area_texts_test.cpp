@@ -21,11 +21,21 @@ struct Url {
   int pattern;
 };
 
+CGlobalVariable Registrations(const std::vector<App>& apps, const std::vector<Url>& urls) {
+  CGlobalVariable registrations;
+  for (const App& app : apps) registrations.RegisteredApps.push_back({app.name, app.monitor, app.area, app.pattern, -1});
+  int browserIndex = 0;
+  for (const Url& url : urls) {
+    registrations.RegisteredUrls.push_back({url.url, url.monitor, url.area, url.pattern, browserIndex++, true});
+  }
+  return registrations;
+}
+
 constexpr char16_t kUnregistered[] = u"Unregistered";
 
 // Monitor 2 showing pattern 7 (four areas).
 AreaTexts Build(const std::vector<App>& apps, const std::vector<Url>& urls = {}, int areaCount = 4) {
-  return BuildAreaTexts(apps, urls, 2, 7, areaCount, kUnregistered);
+  return BuildAreaTexts(Registrations(apps, urls), 2, 7, areaCount, kUnregistered);
 }
 
 TEST(BuildAreaTexts, AreasWithoutRegistrationsSayUnregistered) {
@@ -72,7 +82,7 @@ TEST(BuildAreaTexts, LeavesOutRegistrationsThisLayoutDoesNotShow) {
                                  {u"NEGATIVEAREA", 2, -3, 7},
                                  {u"HUGEAREA", 2, 2147483647, 7}},
                                 {{u"x.example", 2, 9, 7}, {u"y.example", 2, -1, 7}});
-  for (std::size_t area = 0; area < AreaTexts::kMaxAreas; ++area) {
+  for (std::size_t area = 0; area < std::size_t{kMaxAreaCount}; ++area) {
     EXPECT_EQ(texts.summaries[area], area < 4 ? kUnregistered : u"") << area;
     EXPECT_EQ(texts.urls[area][0], u"") << area;
   }
@@ -84,7 +94,7 @@ TEST(BuildAreaTexts, KeepsWithinTheSlotsWhenAnAreaHoldsTooMuch) {
   std::vector<Url> urls;
   for (int i = 0; i < 8; ++i) apps.push_back({u"APP" + std::u16string(1, char16_t(u'0' + i)), 2, 0, 7});
   for (int i = 0; i < 14; ++i) urls.push_back({u"u" + std::u16string(1, char16_t(u'a' + i)), 2, 0, 7});
-  const AreaTexts texts = BuildAreaTexts(apps, urls, 2, 7, 40, kUnregistered);
+  const AreaTexts texts = BuildAreaTexts(Registrations(apps, urls), 2, 7, 40, kUnregistered);
   EXPECT_EQ(texts.names[0][4], u"APP4");
   EXPECT_EQ(texts.urls[0][9], u"uj");
   EXPECT_EQ(texts.summaries[0], u"APP0\nAPP1\nAPP2\nAPP3\nAPP4\nAPP5\nAPP6\nAPP7\nIEXPLORE\n");
