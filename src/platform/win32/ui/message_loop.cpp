@@ -4,14 +4,27 @@
 
 namespace quadrelle::win32 {
 
-void MessageLoop::AddFilter(MessageFilter* filter) {
-  if (filter != nullptr && std::find(filters_.begin(), filters_.end(), filter) == filters_.end()) {
-    filters_.push_back(filter);
-  }
+void MessageLoop::SetMainWindow(HWND window, MessageFilter* filter) {
+  mainWindow_ = window;
+  mainFilter_ = filter;
 }
 
-void MessageLoop::RemoveFilter(MessageFilter* filter) {
-  filters_.erase(std::remove(filters_.begin(), filters_.end(), filter), filters_.end());
+void MessageLoop::SetWindowFilter(HWND window, MessageFilter* filter) {
+  RemoveWindowFilter(window);
+  if (window != nullptr && filter != nullptr) windowFilters_.emplace_back(window, filter);
+}
+
+void MessageLoop::RemoveWindowFilter(HWND window) {
+  windowFilters_.erase(std::remove_if(windowFilters_.begin(), windowFilters_.end(),
+                                      [window](const auto& entry) { return entry.first == window; }),
+                       windowFilters_.end());
+}
+
+MessageFilter* MessageLoop::FilterOf(HWND window) const {
+  for (const auto& entry : windowFilters_) {
+    if (entry.first == window) return entry.second;
+  }
+  return nullptr;
 }
 
 bool IsDialogWindow(HWND window) {
@@ -20,14 +33,16 @@ bool IsDialogWindow(HWND window) {
 }
 
 bool MessageLoop::PreTranslate(MSG& message) {
-  // A filter may remove itself while it runs: walk a copy.
-  const std::vector<MessageFilter*> filters = filters_;
-  for (MessageFilter* filter : filters) {
-    if (filter->PreTranslateMessage(message)) return true;
+  HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+  if (root != nullptr && root != mainWindow_) {
+    if (MessageFilter* own = FilterOf(root)) {
+      if (own->PreTranslateMessage(message)) return true;
+    } else if (IsDialogWindow(root) && IsDialogMessageW(root, &message) != FALSE) {
+      return true;
+    }
   }
-  if (message.hwnd == nullptr) return false;
-  HWND root = GetAncestor(message.hwnd, GA_ROOT);
-  return IsDialogWindow(root) && IsDialogMessageW(root, &message) != FALSE;
+  if (mainFilter_ != nullptr && mainFilter_->PreTranslateMessage(message)) return true;
+  return root != nullptr && root == mainWindow_ && IsWindow(root) != FALSE && IsDialogMessageW(root, &message) != FALSE;
 }
 
 int MessageLoop::Run() {

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <utility>
 #include <vector>
 
 namespace quadrelle::win32 {
@@ -15,23 +16,32 @@ class MessageFilter {
   virtual bool PreTranslateMessage(MSG& message) = 0;
 };
 
-// The user-interface thread's message loop. For every queued message it asks the filters in the
-// order they were added, then lets the top-level dialog that the message is aimed at treat its
-// dialog keys (IsDialogMessageW, so modeless dialogs get [Tab], [Enter] and [Esc]), and otherwise
-// dispatches it.
+// The user-interface thread's message loop. A queued message first goes to the top-level
+// window it is aimed at: to that window's own filter if it has one, otherwise, for a dialog,
+// through IsDialogMessageW (so modeless dialogs get [Tab], [Enter] and [Esc]). What that window
+// leaves goes to the main window's filter, which sees the keys of every window of the thread,
+// and then, for the main window's own controls, through IsDialogMessageW of the main window.
+// Everything else is dispatched.
 class MessageLoop {
  public:
-  void AddFilter(MessageFilter* filter);
-  void RemoveFilter(MessageFilter* filter);
+  void SetMainWindow(HWND window, MessageFilter* filter);
+  // A filter for the messages aimed at a top-level window or its children. It replaces the
+  // window's default dialog-key handling: a dialog with a filter treats its keys itself.
+  void SetWindowFilter(HWND window, MessageFilter* filter);
+  void RemoveWindowFilter(HWND window);
 
   // Runs until WM_QUIT (whose wParam it returns) or until GetMessageW fails.
   int Run();
 
-  // One message through the filters and the dialog routing; true when it was consumed there.
+  // One message through the routing above; true when it was consumed there.
   bool PreTranslate(MSG& message);
 
  private:
-  std::vector<MessageFilter*> filters_;
+  MessageFilter* FilterOf(HWND window) const;
+
+  HWND mainWindow_ = nullptr;
+  MessageFilter* mainFilter_ = nullptr;
+  std::vector<std::pair<HWND, MessageFilter*>> windowFilters_;
 };
 
 // True for windows of the system's dialog class "#32770".

@@ -1,0 +1,118 @@
+#include "platform/win32/hook/low_level_hooks.h"
+
+#include <atomic>
+
+#include "platform/win32/hook/raw_input_events.h"
+
+namespace quadrelle::win32::hook {
+
+namespace {
+
+constexpr DWORD kStartStopTimeoutMilliseconds = 3000;
+
+// The hook procedures get no context: what they need lives here. Written before the hooks are
+// set and after they are removed, read by the hook thread only in between.
+std::atomic<DWORD> workerThread{0};
+// Moves are only of interest while the left button is down.
+std::atomic<bool> leftButtonDown{false};
+
+void Queue(UINT event, WPARAM wParam, LPARAM lParam) {
+  const DWORD worker = workerThread.load(std::memory_order_relaxed);
+  if (worker != 0) PostThreadMessageW(worker, event, wParam, lParam);
+}
+
+LRESULT CALLBACK MouseProcedure(int code, WPARAM wParam, LPARAM lParam) noexcept {
+  if (code == HC_ACTION && lParam != 0) {
+    const auto& info = *reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam);
+    switch (wParam) {
+      case WM_LBUTTONDOWN:
+        leftButtonDown.store(true, std::memory_order_relaxed);
+        Queue(kRawPress, static_cast<WPARAM>(static_cast<INT_PTR>(info.pt.x)), static_cast<LPARAM>(info.pt.y));
+        break;
+      case WM_MOUSEMOVE:
+        if (leftButtonDown.load(std::memory_order_relaxed)) Queue(kRawMove, 0, 0);
+        break;
+      case WM_LBUTTONUP:
+        leftButtonDown.store(false, std::memory_order_relaxed);
+        Queue(kRawRelease, 0, 0);
+        break;
+      default:
+        break;
+    }
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+LRESULT CALLBACK KeyboardProcedure(int code, WPARAM wParam, LPARAM lParam) noexcept {
+  if (code == HC_ACTION && lParam != 0) {
+    const auto& info = *reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
+    Queue(kRawKey, static_cast<WPARAM>(info.vkCode), PackKey(info));
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+}  // namespace
+
+bool LowLevelHooks::Start(HMODULE module, DWORD workerThreadId) {
+  if (thread_ != nullptr) return true;
+  workerThread.store(workerThreadId);
+  leftButtonDown.store(false);
+  module_ = module;
+  installed_ = false;
+  ready_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  if (ready_ == nullptr) return false;
+  thread_ = CreateThread(nullptr, 0, &LowLevelHooks::ThreadMain, this, 0, &threadId_);
+  bool installed = false;
+  if (thread_ != nullptr) {
+    const HANDLE handles[2] = {ready_, thread_};
+    installed = WaitForMultipleObjects(2, handles, FALSE, kStartStopTimeoutMilliseconds) == WAIT_OBJECT_0 && installed_;
+  }
+  if (!installed) {
+    Stop();
+    return false;
+  }
+  CloseHandle(ready_);  // signalled: the thread is done with it
+  ready_ = nullptr;
+  return true;
+}
+
+void LowLevelHooks::Stop() {
+  if (thread_ != nullptr) {
+    // A thread that is late to start finds the quit message as soon as it pumps and removes its
+    // hooks again.
+    PostThreadMessageW(threadId_, WM_QUIT, 0, 0);
+    if (WaitForSingleObject(thread_, kStartStopTimeoutMilliseconds) == WAIT_OBJECT_0 && ready_ != nullptr) {
+      CloseHandle(ready_);
+      ready_ = nullptr;
+    }
+    CloseHandle(thread_);
+    thread_ = nullptr;
+    threadId_ = 0;
+  } else if (ready_ != nullptr) {
+    CloseHandle(ready_);
+    ready_ = nullptr;
+  }
+  workerThread.store(0);
+}
+
+DWORD WINAPI LowLevelHooks::ThreadMain(void* parameter) {
+  auto& self = *static_cast<LowLevelHooks*>(parameter);
+  MSG message{};
+  PeekMessageW(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);  // makes the queue for WM_QUIT
+  HHOOK mouse = SetWindowsHookExW(WH_MOUSE_LL, &MouseProcedure, self.module_, 0);
+  HHOOK keyboard = SetWindowsHookExW(WH_KEYBOARD_LL, &KeyboardProcedure, self.module_, 0);
+  const bool installed = mouse != nullptr && keyboard != nullptr;
+  self.installed_ = installed;
+  SetEvent(self.ready_);
+
+  if (installed) {
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+      DispatchMessageW(&message);
+    }
+  }
+  if (mouse != nullptr) UnhookWindowsHookEx(mouse);
+  if (keyboard != nullptr) UnhookWindowsHookEx(keyboard);
+  return installed ? 0 : 1;
+}
+
+}  // namespace quadrelle::win32::hook
