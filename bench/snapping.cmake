@@ -1,0 +1,1 @@
+quadrelle_add_benchmark(snapping_benchmark ${CMAKE_CURRENT_LIST_DIR}/snapping_benchmark.cpp)
