@@ -1,0 +1,231 @@
+#include "grid/win32/grid_window.h"
+
+#include "grid/grid_placement_rules.h"
+#include "grid/win32/grid_scene_painter.h"
+#include "patterns/divider_text.h"
+#include "platform/win32/win32_boundary.h"
+#include "resources/resource_ids.h"
+
+namespace quadrelle::win32 {
+
+namespace {
+
+constexpr wchar_t kGridWindowClass[] = L"OmbrelQuadrelleGridWnd";
+constexpr wchar_t kGridWindowText[] = L"GridWnd";
+// Half of 255: black darkens the screen by half, white lines show light.
+constexpr BYTE kOverlayAlpha = 128;
+constexpr COLORREF kHighlightColour = RGB(0, 255, 0);
+constexpr int kHighlightPenWidth = 3;
+constexpr int kTextFontHeight = 48;
+constexpr DWORD kTextFontPitchAndFamily = 0x41;  // VARIABLE_PITCH | FF_SWISS
+
+// Mouse input passes through to the windows below.
+constexpr LONG kSnappingExStyle = WS_EX_LAYERED | WS_EX_TRANSPARENT | WS_EX_TOOLWINDOW;
+// The window takes the mouse.
+constexpr LONG kInteractiveExStyle = WS_EX_LAYERED | WS_EX_TOOLWINDOW;
+
+HCURSOR PencilCursor(HINSTANCE instance) { return LoadCursorW(instance, MAKEINTRESOURCEW(IDC_PENCIL_CURSOR)); }
+
+}  // namespace
+
+CGridWnd::CGridWnd(const MonitorEntry& monitor, const Pattern& pattern, GridWindowServices& services)
+    : services_(services),
+      monitor_(monitor),
+      geometry_(monitor, quadrelle::DisplayNumber(monitor), services.monitors, services.areaTable),
+      pattern_(pattern) {
+  services_.registrations.RegistrationDisplayState = CGlobalVariable::kRegistrationOff;
+  ApplyPattern(pattern, false, false);
+}
+
+CGridWnd::~CGridWnd() { Destroy(); }
+
+bool CGridWnd::CreateOverlay(HWND owner) {
+  WindowClassSpec spec;
+  spec.name = kGridWindowClass;
+  spec.style = CS_DBLCLKS;
+  spec.cursor = PencilCursor(services_.instance);
+  spec.background = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  if (!RegisterWindowClass(services_.instance, spec)) return false;
+
+  // WS_POPUP without caption or sizing frame, hidden until one of the Show operations.
+  if (!Create(services_.instance, kGridWindowClass, kInteractiveExStyle, WS_POPUP, kGridWindowText, MonitorRect(),
+              owner)) {
+    return false;
+  }
+  SetLayeredWindowAttributes(hwnd(), 0, kOverlayAlpha, LWA_ALPHA);
+  highlightPen_.reset(CreatePen(PS_SOLID, kHighlightPenWidth, kHighlightColour));
+  textFont_.reset(CreateFontW(kTextFontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, kTextFontPitchAndFamily,
+                              Wide(services_.fontFace)));
+  return true;
+}
+
+void CGridWnd::ShowForSnapping() {
+  if (hwnd() == nullptr) return;
+  // Topmost without taking the activation from the window being dragged.
+  SetWindowPos(hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+  SetWindowLongW(hwnd(), GWL_EXSTYLE, kSnappingExStyle);
+  ShowWindow(hwnd(), SW_SHOWNA);
+  UpdateWindow(hwnd());
+}
+
+void CGridWnd::ShowForEditing() {
+  if (hwnd() == nullptr) return;
+  SetWindowLongW(hwnd(), GWL_EXSTYLE, kInteractiveExStyle);
+  ShowWindow(hwnd(), SW_SHOW);
+}
+
+void CGridWnd::ShowForRegistration() {
+  if (hwnd() == nullptr) return;
+  SetWindowLongW(hwnd(), GWL_EXSTYLE, kInteractiveExStyle);
+  SetWindowPos(hwnd(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+  ShowWindow(hwnd(), SW_SHOW);
+  UpdateWindow(hwnd());
+}
+
+void CGridWnd::Hide() {
+  if (hwnd() == nullptr) return;
+  ShowWindow(hwnd(), SW_HIDE);
+  UpdateWindow(hwnd());
+}
+
+void CGridWnd::ApplyPattern(const Pattern& pattern, bool save, bool repaint) {
+  currentDivider_.reset();
+  editState_ = 0;
+  geometry_.SetDividers(ParseDividerText(pattern.data, monitor_.width, monitor_.height));
+  pattern_ = pattern;
+  if (save) {
+    appliedPattern_ = pattern;
+    // A failed write leaves the pattern shown; the next save of the monitor writes it again.
+    services_.settings.WriteSetPattern(services_.settings.activeFile, DisplayNumber(), pattern.number);
+  }
+  geometry_.ComputeAreas();
+  BuildAreaTexts(static_cast<int>(geometry_.Areas().size()));
+  if (repaint && hwnd() != nullptr) {
+    InvalidateRect(hwnd(), nullptr, TRUE);
+    UpdateWindow(hwnd());
+  }
+}
+
+void CGridWnd::BuildAreaTexts(int areaCount) {
+  texts_ = quadrelle::BuildAreaTexts(services_.registrations, DisplayNumber(), pattern_.number, areaCount,
+                                     services_.unregisteredText);
+}
+
+void CGridWnd::SetHighlightRect(const Rect& area) {
+  highlight_.SetRect(area);
+  if (hwnd() != nullptr) InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+void CGridWnd::StartRegistrationTarget() {
+  services_.registrations.RegistrationTarget = RegistrationArea{DisplayNumber(), pattern_.number, 0};
+  highlight_.RequestForRegistrationStart();
+}
+
+void CGridWnd::CenterOnMonitor(HWND window) const {
+  RECT rect{};
+  if (window == nullptr || !GetWindowRect(window, &rect)) return;
+  const Point origin = CenteredOnMonitor(monitor_, rect.right - rect.left, rect.bottom - rect.top);
+  SetWindowPos(window, nullptr, origin.x, origin.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT CGridWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;  // the paint covers the whole update rectangle, black included
+    case WM_PAINT:
+      OnPaint();
+      return 0;
+    case WM_SHOWWINDOW:
+      OnShowWindow(wParam != FALSE);
+      return 0;
+    case WM_LBUTTONDOWN:
+      OnLeftButtonDown(wParam, lParam);
+      return 0;
+    case WM_MOUSEMOVE:
+      if (!InRegistrationMode()) EditorMouseMove(wParam, lParam);
+      return 0;
+    case WM_LBUTTONUP:
+      if (!InRegistrationMode()) EditorLeftButtonUp(wParam, lParam);
+      return 0;
+    case WM_RBUTTONDOWN:
+      if (!InRegistrationMode()) EditorRightButtonDown(wParam, lParam);
+      return 0;
+    case WM_KEYDOWN:
+      EditorKeyDown(wParam);
+      return 0;
+    case WM_KILLFOCUS:
+      EditorFocusLost();
+      return 0;
+    case WM_CLOSE:
+      return 0;  // the user cannot close a grid window
+    case WM_DESTROY:
+      OnDestroy();
+      return 0;
+    default:
+      return DefaultProcessing(message, wParam, lParam);
+  }
+}
+
+void CGridWnd::OnPaint() {
+  PaintScope paint(hwnd());
+  if (paint.dc() == nullptr) return;
+  GridScene scene;
+  scene.dividers = &geometry_.Dividers();
+  scene.highlightFrame = highlight_.TakeFrameToPaint();
+  scene.highlightPen = highlightPen_.get();
+  if (InRegistrationMode()) {
+    scene.areas = &geometry_.Areas();
+    scene.texts = &texts_;
+    scene.textFont = textFont_.get();
+  }
+  PaintGridScene(paint.dc(), paint.area(), scene);
+}
+
+void CGridWnd::OnShowWindow(bool showing) {
+  if (!showing) {
+    // Leave the window black for the moment it is shown again, and have that show repaint it
+    // completely: the old lines never come back.
+    WindowDc dc(hwnd());
+    RECT client{};
+    if (dc && GetClientRect(hwnd(), &client)) FillRect(dc.get(), &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    InvalidateRect(hwnd(), nullptr, TRUE);
+  }
+  SetClassCursor();
+}
+
+void CGridWnd::SetClassCursor() {
+  const HCURSOR cursor = CursorForRegistrationState(services_.registrations.RegistrationDisplayState) == GridCursor::Hand
+                             ? LoadCursorW(nullptr, IDC_HAND)
+                             : PencilCursor(services_.instance);
+  SetClassLongPtrW(hwnd(), GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(cursor));
+}
+
+void CGridWnd::OnLeftButtonDown(WPARAM keys, LPARAM point) {
+  if (InRegistrationMode()) {
+    PickRegistrationArea();
+    return;
+  }
+  EditorLeftButtonDown(keys, point);
+}
+
+void CGridWnd::PickRegistrationArea() {
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  CGlobalVariable& registrations = services_.registrations;
+  if (registrations.RegistrationDisplayState == CGlobalVariable::kRegistrationPicking) {
+    const Point inMonitor = MonitorRelativeDistance(monitor_, FromPOINT(cursor));
+    if (const auto area = AreaStrictlyContaining(geometry_.Areas(), inMonitor)) {
+      SetHighlightRect(geometry_.Areas()[static_cast<size_t>(*area)]);
+      registrations.RegistrationTarget = RegistrationArea{DisplayNumber(), pattern_.number, *area};
+    }
+  }
+  if (services_.showRegistrationDialog) services_.showRegistrationDialog(registrations.RegistrationTarget.area);
+  highlight_.RequestFromClick();
+}
+
+void CGridWnd::OnDestroy() {
+  if (GetCapture() == hwnd()) ReleaseCapture();
+}
+
+}  // namespace quadrelle::win32

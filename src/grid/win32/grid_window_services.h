@@ -1,0 +1,30 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "patterns/area_table.h"
+#include "patterns/monitor_queries.h"
+#include "registration/global_variable.h"
+#include "settings/settings_store.h"
+
+namespace quadrelle::win32 {
+
+// What every grid window shares with the main dialog. All of it outlives the grid windows.
+struct GridWindowServices {
+  HINSTANCE instance = nullptr;
+  CGlobalVariable& registrations;
+  AreaTable& areaTable;
+  const MonitorQueries& monitors;
+  SettingsStore& settings;
+  // The text of string 2003 and the face of string 2006, in the user-interface language.
+  std::u16string unregisteredText;
+  std::u16string fontFace;
+  // Shows the registration dialog with the registrations of an area; the registration
+  // dialog joins here. Empty until it exists.
+  std::function<void(int areaNumber)> showRegistrationDialog;
+};
+
+}  // namespace quadrelle::win32
