@@ -1,0 +1,32 @@
+#pragma once
+
+#include "monitors/monitor_info_library.h"
+#include "monitors/system_monitor_source.h"
+#include "platform/code_page.h"
+
+namespace quadrelle {
+
+// What an enumeration works with: the two monitor sources, the code page the system's device
+// names are converted to, and the count of monitors the system has reported so far. The main
+// dialog owns one and passes it to EnumerateMonitors; the sources outlive it.
+class DisplayInformation {
+ public:
+  DisplayInformation(SystemMonitorSource& system, MonitorInfoLibrary& library, const AnsiCodePage& codePage)
+      : system_(system), library_(library), codePage_(codePage) {}
+
+  SystemMonitorSource& System() const { return system_; }
+  MonitorInfoLibrary& Library() const { return library_; }
+  const AnsiCodePage& CodePage() const { return codePage_; }
+
+  int ReportedCount() const { return reportedCount_; }
+  void ResetReportedCount() { reportedCount_ = 0; }
+  void CountReport() { ++reportedCount_; }
+
+ private:
+  SystemMonitorSource& system_;
+  MonitorInfoLibrary& library_;
+  const AnsiCodePage& codePage_;
+  int reportedCount_ = 0;
+};
+
+}  // namespace quadrelle
