@@ -1,0 +1,152 @@
+# What the scenarios know about Ombrel Quadrelle: its texts in both languages, its windows,
+# and the user's ways of reaching them (tray icon, tray menu, dialog buttons, keys).
+# Sourced after harness.sh.
+
+Q_EXE=Quadrelle.exe
+Q_TIP="Ombrel Quadrelle Version 1.1.5"
+Q_VERSION_LINE="Ombrel Quadrelle Version 1.1.5"
+
+# Tray menu commands.
+Q_CMD_PATTERN_SETTINGS=32777
+Q_CMD_SOFTWARE_REGISTRATION=32800
+Q_CMD_ABOUT=32790
+Q_CMD_EXIT=32774
+
+# Controls.
+Q_HINT_MESSAGE=1013
+Q_HINT_DO_NOT_SHOW=1012
+Q_HINT_OK=1001
+Q_SETTINGS_CLOSE=1004
+Q_ABOUT_OK=1
+
+# q_language english|japanese: the texts the program shows in that user-interface language.
+q_language() {
+  case $1 in
+    english)
+      Q_MAIN_TITLE="Pattern Settings"
+      Q_ABOUT_TITLE="About Ombrel Quadrelle"
+      Q_HINT_TITLE="Ombrel Quadrelle"
+      Q_HINT_TEXT="Hold down the [Shift] key and move the window into the frame to lay out."
+      Q_HINT_CHECK_TEXT="Do not show this message again."
+      Q_MENU_PATTERN_SETTINGS="&Pattern Settings"
+      Q_MENU_SOFTWARE_REGISTRATION="&Software Registration"
+      Q_MENU_ABOUT="&About"
+      Q_MENU_EXIT="&Exit"
+      ;;
+    japanese)
+      Q_MAIN_TITLE="分割パターン設定"
+      Q_ABOUT_TITLE="Ombrel Quadrelleについて"
+      Q_HINT_TITLE="Ombrel Quadrelle"
+      Q_HINT_TEXT="ウィンドウを配置するには、[Shift]キーを押しながらフレーム内にウィンドウを移動してください。"
+      Q_HINT_CHECK_TEXT="今後、このメッセージを表示しない"
+      Q_MENU_PATTERN_SETTINGS="分割パターン設定(&P)"
+      Q_MENU_SOFTWARE_REGISTRATION="ソフトウェアの登録(&R)"
+      Q_MENU_ABOUT="バージョン情報(&A)"
+      Q_MENU_EXIT="終了(&E)"
+      ;;
+  esac
+}
+q_language english
+
+q_config_folder() { echo "$E2E_APPDATA/Ombrel/Quadrelle"; }
+q_config_file() { echo "$E2E_APPDATA/Ombrel/Quadrelle/Config.ini"; }
+
+# q_start: starts the program in the background; its Linux pid in Q_PID, its start time in
+# Q_START_MS. The program's output goes to program.log.
+q_start() {
+  [[ -f $E2E_BIN/$Q_EXE ]] || { e2e_fail "$Q_EXE is not built in $E2E_BIN"; return 1; }
+  Q_START_MS=$(e2e_now_ms)
+  e2e_wine_background "$E2E_OUT/program.log" "$E2E_BIN/$Q_EXE"
+  Q_PID=$E2E_LAST_PID
+}
+
+q_wait_tray_icon() { e2e_driver tray-icons --tip="$Q_TIP" --wait="${1:-15000}" >/dev/null; }
+q_wait_tray_icon_gone() { e2e_driver tray-icons --tip="$Q_TIP" --gone --wait="${1:-5000}" >/dev/null; }
+
+# The process count of the program inside the test's Wine.
+q_process_count() { e2e_driver processes --exe="$Q_EXE" | grep -c '^pid='; }
+
+# q_dialog TITLE [--visible|--hidden] [--wait=MS]: the handles of the program's dialogs of
+# that title, one a line; fails when there is none.
+q_dialog() {
+  local title=$1; shift
+  e2e_driver find --exe="$Q_EXE" --class='#32770' --title="$title" "$@"
+}
+
+q_dialog_gone() { e2e_driver find --exe="$Q_EXE" --class='#32770' --title="$1" --visible --gone --wait="${2:-5000}" >/dev/null; }
+
+q_visible_windows() { e2e_driver windows --exe="$Q_EXE" --visible; }
+q_no_visible_window() { [[ -z $(q_visible_windows) ]]; }
+
+# --- the tray menu --------------------------------------------------------------------------
+
+# q_open_tray_menu: a right click on the program's tray icon; the open menu's items go to
+# $E2E_OUT/menu.txt, one record an item (index, id, grayed, default, center, text).
+q_open_tray_menu() {
+  local center
+  center=$(e2e_driver tray-icons --tip="$Q_TIP" --wait=5000 | e2e_field center | head -n 1)
+  [[ -n $center ]] || { e2e_log "no tray icon to click"; return 1; }
+  e2e_right_click "${center%,*}" "${center#*,}"
+  e2e_driver menu --exe="$Q_EXE" --wait=5000 >"$E2E_OUT/menu.txt"
+}
+
+# The open menu as "id grayed default text" lines (separators as "separator").
+q_menu_summary() {
+  awk -F'\t' '{
+    delete field
+    for (i = 1; i <= NF; i++) { eq = index($i, "="); field[substr($i, 1, eq - 1)] = substr($i, eq + 1) }
+    if (field["separator"] == "1") print "separator"
+    else print field["id"], "grayed=" field["grayed"], "default=" field["default"], field["text"]
+  }' "$E2E_OUT/menu.txt"
+}
+
+# q_menu_grayed ID: prints 1 or 0.
+q_menu_grayed() { grep -P "\tid=$1\t" "$E2E_OUT/menu.txt" | e2e_field grayed; }
+
+# q_choose_menu_item ID: clicks the item of the open menu, as a user would.
+q_choose_menu_item() {
+  local center
+  center=$(grep -P "\tid=$1\t" "$E2E_OUT/menu.txt" | e2e_field center)
+  [[ -n $center ]] || { e2e_log "the menu has no item $1"; return 1; }
+  e2e_click "${center%,*}" "${center#*,}"
+}
+
+q_menu_closed() { e2e_driver find --exe="$Q_EXE" --class='#32768' --visible --gone --wait="${1:-3000}" >/dev/null; }
+
+# q_dismiss_tray_menu: [Esc] closes the open menu without a command.
+q_dismiss_tray_menu() { e2e_key Escape && q_menu_closed; }
+
+# q_sync: a round trip through the program's message loop (its tray menu opened and closed),
+# after which everything the program was asked before has been done; for checks that
+# something did not happen.
+q_sync() { q_open_tray_menu && q_dismiss_tray_menu; }
+
+# q_tray_command ID: opens the tray menu and chooses the item.
+q_tray_command() { q_open_tray_menu && q_choose_menu_item "$1" && q_menu_closed; }
+
+# --- dialogs --------------------------------------------------------------------------------
+
+# q_controls DIALOG: the dialog's controls, one record each, also kept in $E2E_OUT/controls.txt.
+q_controls() { e2e_driver controls "$1" | tee "$E2E_OUT/controls.txt"; }
+
+# q_control_text DIALOG ID
+q_control_text() { e2e_driver controls "$1" | grep -P "^id=$2\t" | e2e_field title; }
+
+# q_click_control DIALOG ID: a left click in the middle of the control.
+q_click_control() {
+  local center
+  center=$(e2e_driver controls "$1" | grep -P "^id=$2\t" | e2e_field center | head -n 1)
+  [[ -n $center ]] || { e2e_log "the dialog $1 has no control $2"; return 1; }
+  e2e_click "${center%,*}" "${center#*,}"
+}
+
+q_checked() { [[ $(e2e_driver check "$1" "$2") == 1 ]]; }
+
+# q_open_pattern_settings: the tray command; prints the dialog's handle once it is visible.
+q_open_pattern_settings() {
+  q_tray_command "$Q_CMD_PATTERN_SETTINGS" >/dev/null || return 1
+  q_dialog "$Q_MAIN_TITLE" --visible --wait=5000 | head -n 1
+}
+
+# q_exit: the tray command "&Exit", then waits for the end of the process.
+q_exit() { q_tray_command "$Q_CMD_EXIT" && e2e_wait_process_exit "$Q_PID" "${1:-10000}"; }

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# A second start ends at once, without any window, while the first keeps running.
+source "$(dirname "$0")/../lib/harness.sh"
+source "$E2E_LIB/quadrelle.sh"
+e2e_begin second_instance desktop
+
+e2e_require "the first instance starts" q_start
+first_pid=$Q_PID
+e2e_require "its tray icon appears" q_wait_tray_icon
+windows_before=$(e2e_driver windows --exe="$Q_EXE" | e2e_field hwnd | sort)
+
+e2e_require "the second instance starts" q_start
+second_pid=$Q_PID
+# Watch for visible windows of the program for as long as the second instance lives.
+: >"$E2E_OUT/visible-during-second.txt"
+while e2e_process_running "$second_pid"; do
+  q_visible_windows >>"$E2E_OUT/visible-during-second.txt"
+done
+e2e_check "the second instance ends within 5 s" e2e_wait_process_exit "$second_pid" 5000
+e2e_equal "no window was visible while it ran" "" "$(cat "$E2E_OUT/visible-during-second.txt")"
+
+e2e_check "the first instance is still running" e2e_process_running "$first_pid"
+e2e_equal "one process of the program is left" 1 "$(q_process_count)"
+e2e_equal "the first instance's windows are unchanged" "$windows_before" \
+  "$(e2e_driver windows --exe="$Q_EXE" | e2e_field hwnd | sort)"
+e2e_equal "one tray icon of the program" 1 "$(e2e_driver tray-icons --tip="$Q_TIP" | grep -c '^tip=')"
+e2e_check "the first instance still answers its tray icon" q_open_tray_menu
+e2e_check "its menu closes with [Esc]" q_dismiss_tray_menu
+
+e2e_end

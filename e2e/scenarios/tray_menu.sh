@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The tray menu: its entries in order, the default item, and which entries are grayed while
+# the pattern settings dialog or the About box is shown; a double click on the icon.
+source "$(dirname "$0")/../lib/harness.sh"
+source "$E2E_LIB/quadrelle.sh"
+e2e_begin tray_menu desktop
+
+e2e_require "the program starts" q_start
+e2e_require "its tray icon appears" q_wait_tray_icon
+
+e2e_require "a right click on the icon opens the menu" q_open_tray_menu
+e2e_equal "the entries, with \"$Q_MENU_PATTERN_SETTINGS\" the default and nothing grayed" \
+  "$Q_CMD_PATTERN_SETTINGS grayed=0 default=1 $Q_MENU_PATTERN_SETTINGS
+separator
+$Q_CMD_SOFTWARE_REGISTRATION grayed=0 default=0 $Q_MENU_SOFTWARE_REGISTRATION
+separator
+$Q_CMD_ABOUT grayed=0 default=0 $Q_MENU_ABOUT
+separator
+$Q_CMD_EXIT grayed=0 default=0 $Q_MENU_EXIT" "$(q_menu_summary)"
+menu_rect=$(e2e_field rect <"$E2E_OUT/menu.txt" | awk -F, 'NR == 1 { l = $1; t = $2 } { r = $3; b = $4 } END { print l "," t "," r "," b }')
+e2e_screenshot_around tray-menu "$menu_rect" 40
+e2e_check "[Esc] closes the menu" q_dismiss_tray_menu
+
+# While the pattern settings dialog is shown.
+dialog=$(q_open_pattern_settings)
+e2e_require "\"$Q_MENU_PATTERN_SETTINGS\" shows the pattern settings dialog" test -n "$dialog"
+e2e_require "the menu opens again" q_open_tray_menu
+e2e_equal "with the dialog shown: settings and registration grayed, About and Exit not" \
+  "1 1 0 0" "$(q_menu_grayed $Q_CMD_PATTERN_SETTINGS) $(q_menu_grayed $Q_CMD_SOFTWARE_REGISTRATION) $(q_menu_grayed $Q_CMD_ABOUT) $(q_menu_grayed $Q_CMD_EXIT)"
+e2e_check "[Esc] closes the menu" q_dismiss_tray_menu
+e2e_check "the Close button closes the dialog into the hint message" q_click_control "$dialog" $Q_SETTINGS_CLOSE
+hint=$(q_dialog "$Q_HINT_TITLE" --visible --wait=5000)
+e2e_check "the hint message is shown" test -n "$hint"
+e2e_check "its OK button closes it" q_click_control "$hint" $Q_HINT_OK
+e2e_check "the dialog is hidden again" q_dialog_gone "$Q_MAIN_TITLE"
+
+# While the About box is shown.
+e2e_require "\"$Q_MENU_ABOUT\" is chosen" q_tray_command $Q_CMD_ABOUT
+about=$(q_dialog "$Q_ABOUT_TITLE" --visible --wait=5000)
+e2e_require "the About box is shown" test -n "$about"
+e2e_require "the menu opens again" q_open_tray_menu
+e2e_equal "with the About box shown: only About grayed" \
+  "0 0 1 0" "$(q_menu_grayed $Q_CMD_PATTERN_SETTINGS) $(q_menu_grayed $Q_CMD_SOFTWARE_REGISTRATION) $(q_menu_grayed $Q_CMD_ABOUT) $(q_menu_grayed $Q_CMD_EXIT)"
+e2e_check "[Esc] closes the menu" q_dismiss_tray_menu
+e2e_check "the About box's OK closes it" q_click_control "$about" $Q_ABOUT_OK
+e2e_check "the About box is gone" q_dialog_gone "$Q_ABOUT_TITLE"
+
+# A double click on the icon opens the pattern settings dialog in front.
+center=$(e2e_driver tray-icons --tip="$Q_TIP" | e2e_field center | head -n 1)
+e2e_double_click "${center%,*}" "${center#*,}"
+dialog=$(q_dialog "$Q_MAIN_TITLE" --visible --wait=5000)
+e2e_check "a double click on the icon shows the pattern settings dialog" test -n "$dialog"
+e2e_check "the dialog is the foreground window" \
+  e2e_wait_until 3000 eval '[[ $(e2e_driver foreground | e2e_field hwnd) == "$dialog" ]]'
+
+e2e_end
