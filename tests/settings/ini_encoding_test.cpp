@@ -1,0 +1,124 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "memory_file_system.h"
+#include "platform/posix/iconv_code_page.h"
+#include "settings/ini_engine.h"
+
+namespace quadrelle {
+namespace {
+
+using namespace std::string_literals;
+
+const std::u16string kFile = u"C:\\Quadrelle\\Config.ini";
+
+std::string Utf16LE(std::u16string_view text) {
+  std::string bytes;
+  for (char16_t unit : text) bytes += {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+  return bytes;
+}
+
+std::string Utf16BE(std::u16string_view text) {
+  std::string bytes;
+  for (char16_t unit : text) bytes += {static_cast<char>(unit >> 8), static_cast<char>(unit & 0xFF)};
+  return bytes;
+}
+
+// "ゾーン" is 83 5D 81 5B 83 93 in Shift-JIS: its trail bytes are "]" and "[".
+const std::u16string kJapaneseFile = u"[ゾーン]\r\nk=表計算\r\n";
+const std::u16string kJapaneseFileWritten = u"[ゾーン]\r\nk=表計算\r\nn=パターン\r\n";
+const std::string kShiftJisFile = "[\x83\x5D\x81\x5B\x83\x93]\r\nk=\x95\x5C\x8C\x76\x8E\x5A\r\n";
+const std::string kShiftJisFileWritten = kShiftJisFile + "n=\x83\x70\x83\x5E\x81\x5B\x83\x93\r\n";
+
+TEST(IniEncodings, ReadsEachEncodingAndWritesItBackInTheSameOne) {
+  const struct {
+    const char* what;
+    std::string before;
+    std::string after;
+  } cases[] = {
+      {"UTF-16LE", "\xFF\xFE" + Utf16LE(kJapaneseFile), "\xFF\xFE" + Utf16LE(kJapaneseFileWritten)},
+      {"UTF-16BE", "\xFE\xFF" + Utf16BE(kJapaneseFile), "\xFE\xFF" + Utf16BE(kJapaneseFileWritten)},
+      {"UTF-8", "\xEF\xBB\xBF" u8"[ゾーン]\r\nk=表計算\r\n", "\xEF\xBB\xBF" u8"[ゾーン]\r\nk=表計算\r\nn=パターン\r\n"},
+      {"Shift-JIS", kShiftJisFile, kShiftJisFileWritten},
+  };
+  for (const auto& c : cases) {
+    testing::MemoryFileSystem files;
+    IconvCodePage shiftJis(932);
+    IniEngine ini(files, shiftJis);
+    files.files[kFile] = c.before;
+    EXPECT_EQ(ini.SectionNames(kFile), std::vector<std::u16string>{u"ゾーン"}) << c.what;
+    EXPECT_EQ(ini.ReadString(kFile, u"ゾーン", u"k", u"", 64), u"表計算") << c.what;
+    ASSERT_TRUE(ini.WriteString(kFile, u"ゾーン", u"n", u"パターン")) << c.what;
+    EXPECT_EQ(files.files[kFile], c.after) << c.what;
+  }
+}
+
+class AnsiFileTest : public ::testing::Test {
+ protected:
+  testing::MemoryFileSystem files;
+  IconvCodePage westernEuropean{1252};
+  IniEngine ini{files, westernEuropean};
+};
+
+TEST_F(AnsiFileTest, KeepsTheCodePageWhenTheNewTextFitsIt) {
+  files.files[kFile] = "[Caf\xE9]\r\nk=\xE9t\xE9\r\n";
+  EXPECT_EQ(ini.ReadString(kFile, u"Café", u"k", u"", 64), u"été");
+  ASSERT_TRUE(ini.WriteString(kFile, u"Café", u"n", u"Noël"));
+  EXPECT_EQ(files.files[kFile], "[Caf\xE9]\r\nk=\xE9t\xE9\r\nn=No\xEBl\r\n");
+}
+
+TEST_F(AnsiFileTest, BecomesUtf16WhenTheCodePageCannotHoldAValue) {
+  files.files[kFile] = "[Caf\xE9]\r\nk=\xE9t\xE9\r\n";
+  ASSERT_TRUE(ini.WriteString(kFile, u"Café", u"n", u"メモ帳"));
+  EXPECT_EQ(files.files[kFile], "\xFF\xFE" + Utf16LE(u"[Café]\r\nk=été\r\nn=メモ帳\r\n"));
+  EXPECT_EQ(ini.ReadString(kFile, u"Café", u"n", u"", 64), u"メモ帳");
+}
+
+TEST_F(AnsiFileTest, KeepsBytesTheCodePageDoesNotKnow) {
+  // 0x81 is undefined in code page 1252; a lone lead byte ends the Shift-JIS line below.
+  files.files[kFile] = "[A]\r\nk=\x81\x8D\r\n";
+  EXPECT_EQ(ini.ReadString(kFile, u"A", u"k", u"", 64), u"\uFFFD\uFFFD");
+  ASSERT_TRUE(ini.WriteString(kFile, u"A", u"n", u"1"));
+  EXPECT_EQ(files.files[kFile], "[A]\r\nk=\x81\x8D\r\nn=1\r\n");
+
+  IconvCodePage shiftJis(932);
+  IniEngine japanese(files, shiftJis);
+  files.files[kFile] = "[A]\r\nk=\x83\r\nj=\x83\x5D\r\n";
+  EXPECT_EQ(japanese.ReadString(kFile, u"A", u"j", u"", 64), u"ゾ");
+  ASSERT_TRUE(japanese.WriteString(kFile, u"A", u"n", u"1"));
+  EXPECT_EQ(files.files[kFile], "[A]\r\nk=\x83\r\nj=\x83\x5D\r\nn=1\r\n");
+}
+
+TEST_F(AnsiFileTest, NewFilesAreUtf16WithByteOrderMark) {
+  ASSERT_TRUE(ini.WriteString(kFile, u"Pattern8", u"PatternName", u"Café"));
+  EXPECT_EQ(files.files[kFile], "\xFF\xFE" + Utf16LE(u"[Pattern8]\r\nPatternName=Café\r\n"));
+}
+
+TEST_F(AnsiFileTest, ReadsAUtf16FileWithAnOddLastByte) {
+  files.files[kFile] = "\xFF\xFE" + Utf16LE(u"[A]\r\nk=1\r\n") + "\x41";
+  EXPECT_EQ(ini.ReadString(kFile, u"A", u"k", u"", 64), u"1");
+}
+
+TEST(IconvCodePage, ConvertsWithTheWindowsCodePageNumber) {
+  IconvCodePage shiftJis(932);
+  EXPECT_EQ(shiftJis.CodePage(), 932);
+  EXPECT_EQ(shiftJis.Decode("\x83\x70\x83\x5E\x81\x5B\x83\x93 3"), u"パターン 3");
+  EXPECT_EQ(shiftJis.Encode(u"メモ帳"), std::optional<std::string>("\x83\x81\x83\x82\x92\xA0"));
+  EXPECT_EQ(shiftJis.Encode(u"é"), std::nullopt);
+  EXPECT_EQ(shiftJis.Decode("a\x83"), u"a\uFFFD");  // cut in the middle of a character
+
+  IconvCodePage westernEuropean(1252);
+  EXPECT_EQ(westernEuropean.Decode("\x80\x81z"), u"€\uFFFDz");
+  EXPECT_EQ(westernEuropean.Encode(u"€uro"), std::optional<std::string>("\x80uro"));
+  EXPECT_EQ(westernEuropean.Encode(u"ゾ"), std::nullopt);
+  EXPECT_EQ(westernEuropean.Encode(std::u16string(1, char16_t{0xD800})), std::nullopt);
+
+  IconvCodePage unknown(123456);
+  EXPECT_EQ(unknown.Decode("ab\xE9"), u"ab\uFFFD");
+  EXPECT_EQ(unknown.Encode(u"ab"), std::optional<std::string>("ab"));
+  EXPECT_EQ(unknown.Encode(u"é"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace quadrelle

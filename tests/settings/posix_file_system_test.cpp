@@ -1,0 +1,105 @@
+#include "platform/posix/posix_file_system.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/text.h"
+#include "support/temp_folder.h"
+
+namespace quadrelle {
+namespace {
+
+using namespace std::string_literals;
+
+class PosixFileSystemTest : public ::testing::Test {
+ protected:
+  static void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  static std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  size_t EntriesInFolder() const {
+    size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Path())) ++count;
+    return count;
+  }
+
+  testing::TempFolder folder;
+  PosixFileSystem files;
+};
+
+TEST_F(PosixFileSystemTest, ReplacesTheWholeFileAndKeepsItsPermissions) {
+  const std::string path = folder.File("Config.ini");
+  WriteFile(path, "old content that is longer than the new one");
+  ::chmod(path.c_str(), 0640);
+  const std::string bytes = "\xFF\xFE[\0A\0]\0\0\0"s;
+  ASSERT_TRUE(files.ReplaceAtomically(Utf8ToUtf16(path), bytes));
+  EXPECT_EQ(ReadFile(path), bytes);
+  EXPECT_EQ(files.ReadAll(Utf8ToUtf16(path)), bytes);
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
+  EXPECT_EQ(EntriesInFolder(), 1u);  // no temporary file left behind
+}
+
+TEST_F(PosixFileSystemTest, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
+  const std::string path = folder.File("Config.ini");
+  WriteFile(path, "[Monitor1]\nSetPattern=2\n");
+  // Let writes stop after a few bytes, as on a full disk (works for root too).
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 16;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool replaced = files.ReplaceAtomically(Utf8ToUtf16(path), std::string(4096, 'x'));
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_FALSE(replaced);
+  EXPECT_EQ(ReadFile(path), "[Monitor1]\nSetPattern=2\n");
+  EXPECT_EQ(EntriesInFolder(), 1u);
+}
+
+TEST_F(PosixFileSystemTest, ReportsTargetsItCannotReplace) {
+  EXPECT_FALSE(files.ReplaceAtomically(Utf8ToUtf16(folder.File("missing/Config.ini")), "x"));
+  const std::string subfolder = folder.File("sub");
+  ASSERT_TRUE(files.CreateFolder(Utf8ToUtf16(subfolder)));
+  WriteFile(subfolder + "/inside", "kept");
+  EXPECT_FALSE(files.ReplaceAtomically(Utf8ToUtf16(subfolder), "x"));  // a folder is no file
+  EXPECT_EQ(ReadFile(subfolder + "/inside"), "kept");
+  EXPECT_EQ(EntriesInFolder(), 1u);
+}
+
+TEST_F(PosixFileSystemTest, ReadsExistsDeletesAndCreatesFolders) {
+  const std::u16string path = Utf8ToUtf16(folder.File("Setings.ini"));
+  EXPECT_FALSE(files.Exists(path));
+  EXPECT_EQ(files.ReadAll(path), std::nullopt);
+  EXPECT_FALSE(files.Delete(path));
+  WriteFile(folder.File("Setings.ini"), "a\0b"s);
+  EXPECT_TRUE(files.Exists(path));
+  EXPECT_EQ(files.ReadAll(path), "a\0b"s);
+  EXPECT_TRUE(files.Delete(path));
+  EXPECT_FALSE(files.Exists(path));
+
+  const std::u16string ombrel = Utf8ToUtf16(folder.File("Ombrel/"));
+  EXPECT_TRUE(files.CreateFolder(ombrel));
+  EXPECT_TRUE(files.CreateFolder(ombrel));  // already there
+  EXPECT_EQ(files.ReadAll(ombrel), std::nullopt);
+  WriteFile(folder.File("file"), "");
+  EXPECT_FALSE(files.CreateFolder(Utf8ToUtf16(folder.File("file"))));
+  EXPECT_TRUE(files.CreateFolder(Utf8ToUtf16(folder.File("Ombrel/Quadrelle/"))));
+}
+
+}  // namespace
+}  // namespace quadrelle
