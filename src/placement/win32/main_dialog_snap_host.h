@@ -1,0 +1,44 @@
+#pragma once
+
+#include <windows.h>
+
+#include "monitors/monitor_list.h"
+#include "placement/scanned_windows.h"
+#include "placement/snap_host.h"
+#include "registration/global_variable.h"
+#include "registration/win32/process_name_lookup.h"
+
+namespace quadrelle::win32 {
+
+// The main dialog and the process-wide state as the snapping sees them.
+class MainDialogSnapHost final : public SnapHost {
+ public:
+  MainDialogSnapHost(HWND mainDialog, HWND monitorCombo, const MonitorList& monitors, CGlobalVariable& registrations,
+                     const ScannedWindowLists& scannedWindows, ProcessNameLookup& processNames)
+      : mainDialog_(mainDialog),
+        monitorCombo_(monitorCombo),
+        monitors_(monitors),
+        registrations_(registrations),
+        scannedWindows_(scannedWindows),
+        processNames_(processNames) {}
+
+  WindowId MainDialogWindow() override;
+  bool HasMonitorSelection() override;
+  std::optional<int> DisplayNumberAt(Point screen) override;
+  void StartSnapTimer() override;
+  int RegistrationDisplayState() override { return registrations_.RegistrationDisplayState; }
+  void SetRegistrationDisplayState(int state) override { registrations_.RegistrationDisplayState = state; }
+  bool WasRecordedByLastScan(WindowId window) override { return scannedWindows_.WasRecordedByLastScan(window); }
+  std::u16string AppNameOfWindow(WindowId window) override;
+  std::optional<RegisteredPlace> FirstRegistrationNamed(const std::u16string& appName) override;
+
+ private:
+  HWND mainDialog_;
+  HWND monitorCombo_;
+  const MonitorList& monitors_;
+  CGlobalVariable& registrations_;
+  const ScannedWindowLists& scannedWindows_;
+  ProcessNameLookup& processNames_;
+};
+
+}  // namespace quadrelle::win32
