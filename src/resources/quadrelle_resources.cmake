@@ -30,7 +30,7 @@ set(QUADRELLE_RESOURCE_SCRIPTS
 function(quadrelle_picture_files out_var)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   execute_process(
-    COMMAND ${Python3_EXECUTABLE} ${QUADRELLE_RESOURCES_DIR}/pictures/generate_pictures.py --list
+    COMMAND ${Python3_EXECUTABLE} -B ${QUADRELLE_RESOURCES_DIR}/pictures/generate_pictures.py --list
     OUTPUT_VARIABLE names
     RESULT_VARIABLE status
     OUTPUT_STRIP_TRAILING_WHITESPACE)

@@ -1,0 +1,190 @@
+"""The resource scripts: both languages complete and alike, captions that other
+windows search for, and the ids they share with the code."""
+
+import collections
+import glob
+import os
+import unittest
+
+from rc_script import defines, parse
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+RESOURCES = os.path.normpath(os.path.join(HERE, "..", "..", "src", "resources"))
+LANGUAGES = {
+    "en": ("LANG_ENGLISH", "SUBLANG_ENGLISH_US"),
+    "ja": ("LANG_JAPANESE", "SUBLANG_DEFAULT"),
+}
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read().decode("utf-8")
+
+
+def load(language, part):
+    return parse(read(os.path.join(RESOURCES, language, part + ".rc")))
+
+
+IDS = defines(read(os.path.join(RESOURCES, "resource_ids.h")))
+
+
+def names_with(prefix):
+    return {name for name in IDS if name.startswith(prefix)}
+
+
+def access_keys(texts):
+    return [text[text.index("&") + 1].lower() for text in texts if text and "&" in text]
+
+
+class ScriptFilesTest(unittest.TestCase):
+    def test_every_script_declares_utf8_before_any_text(self):
+        scripts = glob.glob(os.path.join(RESOURCES, "**", "*.rc"), recursive=True)
+        self.assertGreaterEqual(len(scripts), 7)
+        for path in scripts:
+            with self.subTest(script=os.path.relpath(path, RESOURCES)):
+                text = read(path)  # fails on anything but UTF-8
+                code = [line for line in text.splitlines() if line.strip() and not line.lstrip().startswith("//")]
+                self.assertEqual(code[0].strip(), "#pragma code_page(65001)")
+
+    def test_each_language_folder_declares_its_own_language(self):
+        for language, expected in LANGUAGES.items():
+            for part in ("strings", "menus", "dialogs"):
+                with self.subTest(language=language, part=part):
+                    self.assertEqual(load(language, part).language, expected)
+
+
+class StringTableTest(unittest.TestCase):
+    def test_both_languages_hold_every_string_id_and_no_empty_text(self):
+        for language in LANGUAGES:
+            with self.subTest(language=language):
+                strings = load(language, "strings").strings
+                self.assertEqual(set(strings), names_with("IDS_"))
+                self.assertEqual([name for name, text in strings.items() if not text], [])
+
+    def test_product_texts_are_the_same_in_both_languages(self):
+        english = load("en", "strings").strings
+        japanese = load("ja", "strings").strings
+        for name in ("IDS_VERSION_TEXT", "IDS_PRODUCT_NAME", "IDS_APP_TITLE"):
+            with self.subTest(string=name):
+                self.assertEqual(japanese[name], english[name])
+        self.assertEqual(english["IDS_APP_TITLE"], "Ombrel Quadrelle")
+
+
+class DialogTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.dialogs = {language: load(language, "dialogs").dialogs for language in LANGUAGES}
+        cls.strings = {language: load(language, "strings").strings for language in LANGUAGES}
+
+    def test_both_languages_hold_every_dialog(self):
+        for language, dialogs in self.dialogs.items():
+            with self.subTest(language=language):
+                self.assertEqual(set(dialogs), names_with("IDD_"))
+
+    def test_each_dialog_has_the_same_controls_in_both_languages(self):
+        for name, english in self.dialogs["en"].items():
+            with self.subTest(dialog=name):
+                japanese = self.dialogs["ja"][name]
+
+                # Which push button is the default may differ between the languages.
+                def controls(dialog):
+                    return collections.Counter(
+                        (c.kind.replace("DEFPUSHBUTTON", "PUSHBUTTON"), c.id, c.window_class, frozenset(c.styles))
+                        for c in dialog.controls
+                    )
+
+                self.assertEqual(controls(japanese), controls(english))
+                self.assertEqual(japanese.styles, english.styles)
+                self.assertEqual(japanese.ex_styles, english.ex_styles)
+
+    def test_captions_that_windows_are_found_by_equal_their_strings(self):
+        cases = [
+            ("IDD_REGISTRATION", "IDS_REGISTRATION_CAPTION"),
+            ("IDD_ABOUT", "IDS_ABOUT_CAPTION"),
+            ("IDD_HINT_MESSAGE", "IDS_PRODUCT_NAME"),
+            ("IDD_URL_ENTRY", "IDS_PRODUCT_NAME"),
+        ]
+        for language in LANGUAGES:
+            for dialog, string in cases:
+                with self.subTest(language=language, dialog=dialog):
+                    self.assertEqual(self.dialogs[language][dialog].caption, self.strings[language][string])
+
+    def test_the_about_box_shows_the_version_string_and_the_icon(self):
+        for language in LANGUAGES:
+            with self.subTest(language=language):
+                controls = self.dialogs[language]["IDD_ABOUT"].controls
+                texts = [c.text for c in controls if c.kind == "LTEXT"]
+                self.assertEqual(texts[0], self.strings[language]["IDS_VERSION_TEXT"])
+                self.assertIn("MIT", texts[1])
+                self.assertIn(("ICON", "IDI_APP_ICON"), [(c.kind, c.text) for c in controls])
+
+    def test_no_dialog_shows_itself_when_created(self):
+        for language, dialogs in self.dialogs.items():
+            for name, dialog in dialogs.items():
+                with self.subTest(language=language, dialog=name):
+                    self.assertNotIn("WS_VISIBLE", dialog.styles)
+                    self.assertIn("WS_POPUP", dialog.styles)
+
+    def test_the_registration_dialog_stays_on_top(self):
+        for language in LANGUAGES:
+            with self.subTest(language=language):
+                self.assertIn("WS_EX_TOPMOST", self.dialogs[language]["IDD_REGISTRATION"].ex_styles)
+
+    def test_fonts_by_template_and_language(self):
+        shell_templates = {"IDD_REGISTRATION", "IDD_URL_ENTRY", "IDD_SOFTWARE_SELECTION"}
+        expected = {"en": (9, "Arial"), "ja": (9, "ＭＳ Ｐゴシック")}
+        for language, dialogs in self.dialogs.items():
+            for name, dialog in dialogs.items():
+                with self.subTest(language=language, dialog=name):
+                    wanted = (8, "MS Shell Dlg") if name in shell_templates else expected[language]
+                    self.assertEqual(dialog.font, wanted)
+
+    def test_access_keys_are_unique_within_a_dialog(self):
+        for language, dialogs in self.dialogs.items():
+            for name, dialog in dialogs.items():
+                with self.subTest(language=language, dialog=name):
+                    keys = access_keys(c.text for c in dialog.controls)
+                    self.assertEqual(len(keys), len(set(keys)), keys)
+
+    def test_every_control_id_is_a_named_id(self):
+        standard = {"IDOK", "IDCANCEL", "IDC_STATIC"}
+        for language, dialogs in self.dialogs.items():
+            for name, dialog in dialogs.items():
+                with self.subTest(language=language, dialog=name):
+                    unknown = [c.id for c in dialog.controls if c.id not in IDS and c.id not in standard]
+                    self.assertEqual(unknown, [])
+                    numbers = [IDS.get(c.id, c.id) for c in dialog.controls if c.id != "IDC_STATIC"]
+                    self.assertEqual(len(numbers), len(set(numbers)), "two controls share an id")
+
+
+class MenuTest(unittest.TestCase):
+    EXPECTED = {
+        "IDR_TRAY_MENU": [
+            "ID_TRAY_PATTERN_SETTINGS", None, "ID_TRAY_SOFTWARE_REGISTRATION", None, "ID_TRAY_ABOUT", None, "ID_TRAY_EXIT",
+        ],
+        "IDR_EDITOR_MENU": ["ID_EDITOR_SAVE_AS", None, "ID_EDITOR_SAVE", None, "ID_EDITOR_CANCEL"],
+    }
+
+    def test_both_languages_hold_the_same_items_in_the_same_places(self):
+        for language in LANGUAGES:
+            menus = load(language, "menus").menus
+            self.assertEqual(set(menus), set(self.EXPECTED))
+            for name, expected in self.EXPECTED.items():
+                with self.subTest(language=language, menu=name):
+                    commands = [entry and entry[1] for entry in menus[name]]
+                    self.assertEqual(commands, expected)
+                    keys = access_keys(entry[0] for entry in menus[name] if entry)
+                    self.assertEqual(len(keys), len(set(keys)), keys)
+
+
+class ResourceIdsTest(unittest.TestCase):
+    def test_ids_of_one_kind_never_collide(self):
+        for prefix in ("IDD_", "IDS_", "ID_", "IDB_", "IDR_"):
+            with self.subTest(kind=prefix):
+                values = [IDS[name] for name in names_with(prefix)]
+                self.assertEqual(len(values), len(set(values)))
+        self.assertEqual(len(names_with("IDB_THUMB_")), 18)
+
+
+if __name__ == "__main__":
+    unittest.main()
