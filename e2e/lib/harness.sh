@@ -317,26 +317,27 @@ _e2e_monitor_count_is() {
 # Stops what this test started and nothing else: the Wine processes of its own prefix (through
 # that prefix's wineserver), then the display and helpers by pid.
 e2e_teardown() {
-  ((E2E_TORN_DOWN)) && return
+  ((E2E_TORN_DOWN)) && return 0
   E2E_TORN_DOWN=1
   if [[ -n $E2E_PREFIX && -d $E2E_PREFIX ]]; then
-    WINEPREFIX="$E2E_PREFIX" wineserver -k 2>/dev/null
-    WINEPREFIX="$E2E_PREFIX" timeout 10 wineserver -w 2>/dev/null
+    WINEPREFIX="$E2E_PREFIX" wineserver -k 2>/dev/null || true
+    WINEPREFIX="$E2E_PREFIX" timeout 10 wineserver -w 2>/dev/null || true
   fi
   local pid
   for pid in "${E2E_PIDS[@]}"; do
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
   done
   if [[ -n $E2E_XVFB_PID ]]; then
-    kill "$E2E_XVFB_PID" 2>/dev/null
-    wait "$E2E_XVFB_PID" 2>/dev/null
+    kill "$E2E_XVFB_PID" 2>/dev/null || true
+    wait "$E2E_XVFB_PID" 2>/dev/null || true
   fi
   if [[ -n $E2E_TMP && -d $E2E_TMP ]]; then
     # Keep the configuration the program left, for a look after a failure.
-    [[ -d $E2E_APPDATA/Ombrel ]] && cp -a "$E2E_APPDATA/Ombrel" "$E2E_OUT/appdata-Ombrel" 2>/dev/null
+    if [[ -d $E2E_APPDATA/Ombrel ]]; then cp -a "$E2E_APPDATA/Ombrel" "$E2E_OUT/appdata-Ombrel" 2>/dev/null || true; fi
     rm -rf "$E2E_TMP"
   fi
+  return 0
 }
 
 # Ends the scenario: teardown, one result line, and the exit status (0 only without failures).

@@ -100,6 +100,19 @@ q_menu_summary() {
   }' "$E2E_OUT/menu.txt"
 }
 
+# q_point_at_menu_item ID: the pointer rests on the item (the tray icon's tooltip goes away).
+q_point_at_menu_item() {
+  local center
+  center=$(grep -P "\tid=$1\t" "$E2E_OUT/menu.txt" | e2e_field center)
+  [[ -n $center ]] && e2e_xdotool mousemove "${center%,*}" "${center#*,}"
+}
+
+# The rectangle around all items of the open menu: left,top,right,bottom.
+q_menu_rect() {
+  e2e_field rect <"$E2E_OUT/menu.txt" |
+    awk -F, 'NR == 1 { l = $1; t = $2 } { r = $3; b = $4 } END { print l "," t "," r "," b }'
+}
+
 # q_menu_grayed ID: prints 1 or 0.
 q_menu_grayed() { grep -P "\tid=$1\t" "$E2E_OUT/menu.txt" | e2e_field grayed; }
 

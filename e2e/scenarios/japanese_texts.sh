@@ -19,8 +19,8 @@ separator
 $Q_CMD_ABOUT grayed=0 default=0 $Q_MENU_ABOUT
 separator
 $Q_CMD_EXIT grayed=0 default=0 $Q_MENU_EXIT" "$(q_menu_summary)"
-menu_rect=$(e2e_field rect <"$E2E_OUT/menu.txt" | awk -F, 'NR == 1 { l = $1; t = $2 } { r = $3; b = $4 } END { print l "," t "," r "," b }')
-e2e_screenshot_around tray-menu-ja "$menu_rect" 40
+q_point_at_menu_item $Q_CMD_PATTERN_SETTINGS
+e2e_screenshot_around tray-menu-ja "$(q_menu_rect)" 40
 e2e_check "[Esc] closes the menu" q_dismiss_tray_menu
 
 dialog=$(q_open_pattern_settings)

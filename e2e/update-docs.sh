@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Remakes the README's screenshots in docs/ from the scenarios that take them: the tray menu,
+# the About box and the hint message, in English and in Japanese.
+#   e2e/update-docs.sh [--bin FOLDER]
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(dirname "$here")
+out=${E2E_OUT_ROOT:-$here/out}
+
+"$here/run-all.sh" "$@" tray_menu about_box pattern_settings_close japanese_texts || exit 1
+
+copy() {
+  if [[ -f $out/$1 ]]; then
+    cp "$out/$1" "$root/docs/$2" && echo "docs/$2"
+  else
+    echo "update-docs: $out/$1 is missing" >&2
+    return 1
+  fi
+}
+status=0
+copy tray_menu/tray-menu.png tray-menu-en.png || status=1
+copy about_box/about-box.png about-box-en.png || status=1
+copy pattern_settings_close/hint-message.png hint-message-en.png || status=1
+copy japanese_texts/tray-menu-ja.png tray-menu-ja.png || status=1
+copy japanese_texts/about-box-ja.png about-box-ja.png || status=1
+copy japanese_texts/hint-message-ja.png hint-message-ja.png || status=1
+exit $status
