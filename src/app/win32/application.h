@@ -1,0 +1,69 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "app/scan_tick.h"
+#include "monitors/monitor_list.h"
+#include "patterns/area_table.h"
+#include "platform/win32/ui/message_loop.h"
+#include "platform/win32/ui/unique_handles.h"
+#include "platform/win32/win32_ansi_code_page.h"
+#include "platform/win32/win32_file_system.h"
+#include "registration/global_variable.h"
+#include "settings/ini_engine.h"
+#include "settings/settings_store.h"
+#include "settings/win32/win32_app_data_folder.h"
+
+namespace quadrelle::win32 {
+
+// The application object: one instance per session, the hook library, COM, and the hidden
+// main dialog whose message loop is the program's life. It holds what lives as long as the
+// process: the configuration store, the registered software, the monitors and the area table.
+class CParquetaApp {
+ public:
+  explicit CParquetaApp(HINSTANCE instance);
+  CParquetaApp(const CParquetaApp&) = delete;
+  CParquetaApp& operator=(const CParquetaApp&) = delete;
+
+  // InitInstance, then ExitInstance; the process exit code.
+  int Run();
+
+  HINSTANCE instance() const { return instance_; }
+  MessageLoop& messageLoop() { return loop_; }
+  SettingsStore& settings() { return store_; }
+  FileSystem& files() { return files_; }
+  const AnsiCodePage& codePage() const { return codePage_; }
+  CGlobalVariable& globals() { return globals_; }
+  MonitorList& monitors() { return monitors_; }
+  AreaTable& areaTable() { return areaTable_; }
+  DisplayChangeFlags& displayChanges() { return displayChanges_; }
+
+  // The monitor count of the previous enumeration, to tell that a monitor was lost.
+  int previousMonitorCount = 0;
+
+ private:
+  // Runs the program; false in every case, so that ExitInstance follows.
+  bool InitInstance();
+  int ExitInstance();
+
+  HINSTANCE instance_;
+  bool secondInstance_ = false;
+  bool comInitialized_ = false;
+  UniqueHandle instanceMutex_;
+  int exitCode_ = 0;
+
+  Win32FileSystem files_;
+  Win32AnsiCodePage codePage_;
+  Win32AppDataFolder appDataFolder_;
+  IniEngine ini_{files_, codePage_};
+  SettingsStore store_{ini_, files_};
+  CGlobalVariable globals_;
+  MonitorList monitors_;
+  AreaTable areaTable_;
+  DisplayChangeFlags displayChanges_;
+  MessageLoop loop_;
+};
+
+}  // namespace quadrelle::win32

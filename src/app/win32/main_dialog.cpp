@@ -1,0 +1,159 @@
+#include "app/win32/main_dialog.h"
+
+#include "app/pattern_button_rules.h"
+#include "app/win32/application.h"
+#include "placement/hook_messages.h"
+#include "platform/win32/hook/hook_library.h"
+#include "platform/win32/ui/message_box.h"
+#include "platform/win32/win32_boundary.h"
+#include "resources/resource_ids.h"
+
+namespace quadrelle::win32 {
+
+CParquetaDlg::CParquetaDlg(CParquetaApp& app) : Dialog(app.instance(), IDD_PATTERN_SETTINGS), app_(app) {
+  appIcon_ = LoadIconW(app.instance(), MAKEINTRESOURCEW(IDI_APP_ICON));
+}
+
+CParquetaDlg::~CParquetaDlg() {
+  // The window normally is gone by now (tray "Exit"); a window still there is cleaned up with
+  // this object's handlers, not the bare default.
+  Destroy();
+}
+
+bool CParquetaDlg::Create() { return CreateModeless(nullptr); }
+
+bool CParquetaDlg::OnInitDialog() {
+  taskbarCreatedMessage_ = RegisterWindowMessageW(L"TaskbarCreated");
+  monitorCombo_.Attach(hwnd(), IDC_MONITOR_COMBO);
+  patternList_.Attach(hwnd(), IDC_PATTERN_LIST);
+  editButton_.Attach(hwnd(), IDC_EDIT_BUTTON);
+  deleteButton_.Attach(hwnd(), IDC_DELETE_BUTTON);
+  applyButton_.Attach(hwnd(), IDC_APPLY_BUTTON);
+
+  if (!RunStartupSequence()) {
+    // No monitor could be listed: nothing else is built, the program ends.
+    ShowResourceMessage(hwnd(), instance(), IDS_UNEXPECTED_ERROR, MB_OK | MB_ICONHAND);
+    PostQuitMessage(0);
+    return true;
+  }
+  CreateGridWindows();
+  FillPatternList();
+  monitorCombo_.Select(0);
+  ShowMonitorPatterns(0);
+  if (!AddTrayIcon()) PostQuitMessage(0);  // without a tray icon nobody could reach the program
+  UpdateApplyButton();
+  UpdateDeleteAndEditButtons();
+  state_.isTitleDragging = false;
+  state_.isShiftDown = false;
+  AllowTrayMessagesFromLowerIntegrity();
+  SendMessageW(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(appIcon_));
+  SendMessageW(hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(appIcon_));
+  CreateRegistrationDialog();
+  // From here on the hook library finds this window and the message loop routes keys to it.
+  SetPropW(hwnd(), QUADRELLE_MAIN_DIALOG_PROPERTY, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(1)));
+  app_.messageLoop().SetMainWindow(hwnd(), this);
+  SetTimer(hwnd(), kScanTimerId, kScanTimerMilliseconds, nullptr);
+  return true;
+}
+
+void CParquetaDlg::AllowTrayMessagesFromLowerIntegrity() {
+  // Looked up at run time, so that the program also starts where User32 lacks it. Only the
+  // tray's callback comes from another process: the hook library runs in this one.
+  user32Module_.reset(LoadLibraryW(L"User32.dll"));
+  if (!user32Module_) return;
+  changeMessageFilter_ = reinterpret_cast<ChangeWindowMessageFilterFunction>(
+      reinterpret_cast<void*>(GetProcAddress(user32Module_.get(), "ChangeWindowMessageFilter")));
+  if (changeMessageFilter_ != nullptr) changeMessageFilter_(kTrayCallbackMessage, MSGFLT_ADD);
+}
+
+void CParquetaDlg::RemoveTrayMessageFilter() {
+  if (!user32Module_) return;
+  if (changeMessageFilter_ != nullptr) changeMessageFilter_(kTrayCallbackMessage, MSGFLT_REMOVE);
+  changeMessageFilter_ = nullptr;
+  user32Module_.reset();
+}
+
+bool CParquetaDlg::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  result = 0;
+  switch (message) {
+    case kTrayCallbackMessage:
+      OnTrayCallback(lParam);
+      return false;  // then the default processing
+    case quadrelle::kHookMouseMessage:
+      OnHookMouse(wParam);
+      return true;
+    case quadrelle::kHookKeyMessage:
+      OnHookKey(wParam, lParam);
+      return true;
+    case WM_TIMER:
+      OnTimer(wParam);
+      return false;
+    case WM_DISPLAYCHANGE:
+      app_.displayChanges().displayChanged = true;
+      ForwardDisplayMessage(message, wParam, lParam);
+      return true;
+    case WM_DEVICECHANGE:
+      app_.displayChanges().deviceChanged = true;
+      ForwardDisplayMessage(message, wParam, lParam);
+      return true;
+    case WM_CLOSE:
+      ClosePatternSettings();
+      return true;
+    case WM_DESTROY:
+      OnDestroy();
+      return false;
+    default:
+      break;
+  }
+  if (taskbarCreatedMessage_ != 0 && message == taskbarCreatedMessage_) {
+    // The shell was restarted: the icon must be added again, or nobody could reach the program.
+    if (!AddTrayIcon()) PostQuitMessage(0);
+    return false;
+  }
+  return false;
+}
+
+void CParquetaDlg::OnCommand(int id, int notifyCode, HWND control) {
+  if (id == IDC_CLOSE_BUTTON && notifyCode == BN_CLICKED) {
+    ClosePatternSettings();
+    return;
+  }
+  Dialog::OnCommand(id, notifyCode, control);
+}
+
+LRESULT CParquetaDlg::OnNotify(const NMHDR& /*header*/) { return 0; }
+
+void CParquetaDlg::UpdateDeleteAndEditButtons() {
+  const int selected = patternList_.SelectedFocusedItem();
+  if (selected < 0) return;
+  deleteButton_.Enable(IsPatternDeletable(selected));
+  editButton_.Enable(IsPatternEditable(selected, static_cast<int>(state_.patterns.size())));
+}
+
+void CParquetaDlg::OnDestroy() {
+  KillTimer(hwnd(), quadrelle::kSnapTimerId);
+  KillTimer(hwnd(), kSaveTimerId);
+  DestroyGridWindows();
+  state_.patterns.clear();
+  app_.areaTable().Clear();
+  state_.appliedPattern.clear();
+  state_.appliedPatternIndex.clear();
+  trayIcon_.Remove();
+  RemoveTrayMessageFilter();
+  aboutDialog_.reset();
+  registrationDialog_.reset();
+  KillTimer(hwnd(), kScanTimerId);
+  RemovePropW(hwnd(), QUADRELLE_MAIN_DIALOG_PROPERTY);
+  app_.messageLoop().SetMainWindow(nullptr, nullptr);
+}
+
+void CParquetaDlg::OnWindowDestroyed() {
+  // The main window is gone: the message loop, and with it the program, ends.
+  PostQuitMessage(0);
+}
+
+void CParquetaDlg::StartSaveTimer() {
+  if (hwnd() != nullptr) SetTimer(hwnd(), kSaveTimerId, kSaveTimerMilliseconds, nullptr);
+}
+
+}  // namespace quadrelle::win32

@@ -1,0 +1,152 @@
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+
+#include "app/dialog_state.h"
+#include "app/scan_tick.h"
+#include "app/win32/about_dialog.h"
+#include "app/win32/tray_icon.h"
+#include "platform/win32/ui/controls.h"
+#include "platform/win32/ui/dialog.h"
+#include "platform/win32/ui/message_loop.h"
+#include "platform/win32/ui/unique_handles.h"
+
+namespace quadrelle::win32 {
+
+class CParquetaApp;
+
+// Ids of the main dialog's own timers and messages.
+constexpr UINT_PTR kScanTimerId = 211;
+constexpr UINT kScanTimerMilliseconds = 200;
+constexpr UINT_PTR kSaveTimerId = 301;
+constexpr UINT kSaveTimerMilliseconds = 100;
+constexpr UINT kTrayCallbackMessage = WM_USER + 7;  // 1031
+
+// The hidden main dialog (template IDD_PATTERN_SETTINGS): the owner of the running system's
+// state and the window that the hook library, the tray icon and the timers talk to. Shown, it
+// is the "Pattern Settings" dialog; closing it only hides it. Destroying its window ends the
+// program.
+class CParquetaDlg : public Dialog, public MessageFilter, private ScanTickHost {
+ public:
+  explicit CParquetaDlg(CParquetaApp& app);
+  ~CParquetaDlg() override;
+
+  // Creates the hidden window without a parent (OnInitDialog runs inside); false when the
+  // window could not be made.
+  bool Create();
+
+  CParquetaApp& app() { return app_; }
+  DialogState& state() { return state_; }
+
+  // The tray icon.
+  bool AddTrayIcon();
+  void OpenPatternSettings();
+  void ShowTrayMenu();
+
+  // Hides the dialog, with the hint message first when it was visible. Also the Close
+  // button's and [Esc]'s operation.
+  void ClosePatternSettings();
+  bool IsRegistrationDialogVisible() const;
+  // Sends a display or device message on to the About box and every grid window.
+  void ForwardDisplayMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  void RebuildAfterDisplayChange() override;
+  void DestroyGridWindows();
+  // Closes the hint message or URL dialog, ends registration mode, hides the main dialog.
+  void CloseSecondaryDialogs();
+
+  bool IsAnyGridWindowVisible() const;
+  void HideAllGridWindows();
+
+  // One-shot timer of a full save; changes start it after they are written.
+  void StartSaveTimer();
+
+  // [Enter] and [Esc] of every window of the thread (the message loop's main-window filter).
+  bool PreTranslateMessage(MSG& message) override;
+
+ protected:
+  bool OnInitDialog() override;
+  void OnCommand(int id, int notifyCode, HWND control) override;
+  LRESULT OnNotify(const NMHDR& header) override;
+  // The dialog has no OK button: [Enter] never ends it.
+  void OnOK() override {}
+  void OnCancel() override { ClosePatternSettings(); }
+  bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+  void OnWindowDestroyed() override;
+
+ private:
+  // ScanTickHost
+  bool TaskbarSettlesAfterDisplayChange() override;
+  std::optional<Rect> TaskbarRect() override;
+  void PlacementScan() override;
+  bool IsPickingRegistrationArea() override;
+  void RegistrationModeTick() override;
+
+  void OnTrayCallback(LPARAM mouseMessage);
+  // The configuration's start-up sequence: monitors, patterns, registrations, older settings.
+  // False when no monitor can be listed.
+  bool RunStartupSequence();
+  enum class DisplayChangeOutcome { MonitorsUnavailable, SameSessionKind, SessionKindChanged };
+  DisplayChangeOutcome RunDisplayChangeSequence();
+  void OnTimer(UINT_PTR id);
+  void OnSaveTimer();
+  void OnDestroy();
+  void AllowTrayMessagesFromLowerIntegrity();
+  void RemoveTrayMessageFilter();
+
+  void OpenAboutBox();
+  void RunHintMessage();
+  // Delete and Edit for the selected and focused pattern item.
+  void UpdateDeleteAndEditButtons();
+
+  // Joins of the parts built on this dialog; each says what comes in there.
+  // The grid windows: one hidden overlay per monitor slot, holding the monitor's applied pattern.
+  void CreateGridWindows();
+  // The pattern list view: thumbnails and one item per pattern.
+  void FillPatternList();
+  // Marks the applied pattern of the monitor of combo item `comboIndex` in the list view.
+  void ShowMonitorPatterns(int comboIndex);
+  // Apply is enabled when the selected pattern differs from the monitor's applied one.
+  void UpdateApplyButton();
+  // Ends a divider edit without saving.
+  void EndEditing();
+  // Starts registration mode (tray "Software Registration").
+  void StartRegistrationMode();
+  // The hook library's messages: Shift-drag snapping.
+  void OnHookMouse(WPARAM mouseMessage);
+  void OnHookKey(WPARAM virtualKey, LPARAM keyData);
+  // SnapTimer: the second fit of a snapped window.
+  void OnSnapTimer();
+  // Creates the hidden registration dialog.
+  void CreateRegistrationDialog();
+  // Appends one item for the pattern at that position to the list view.
+  void AddPatternItem(const Pattern& pattern, int position);
+  void ForwardDisplayMessageToGridWindows(UINT message, WPARAM wParam, LPARAM lParam);
+  void DestroyGridWindowList();
+  // The divider editor's hint bar exists (only during an edit).
+  bool HasHintBar() const;
+  // Hides and destroys the hint bar of an edit.
+  void DestroyHintBar();
+
+  CParquetaApp& app_;
+  DialogState state_;
+  UINT taskbarCreatedMessage_ = 0;
+
+  ComboBox monitorCombo_;
+  ListView patternList_;
+  Button editButton_;
+  Button deleteButton_;
+  Button applyButton_;
+
+  UniqueModule user32Module_;
+  using ChangeWindowMessageFilterFunction = BOOL(WINAPI*)(UINT, DWORD);
+  ChangeWindowMessageFilterFunction changeMessageFilter_ = nullptr;
+
+  TrayIcon trayIcon_;
+  HICON appIcon_ = nullptr;  // shared resource icon: not destroyed
+  std::unique_ptr<CAboutDlg> aboutDialog_;
+  std::unique_ptr<Dialog> registrationDialog_;
+};
+
+}  // namespace quadrelle::win32

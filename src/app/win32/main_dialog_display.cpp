@@ -1,0 +1,83 @@
+// The main dialog's timers and the rebuild after a change of the display configuration.
+
+#include "app/win32/application.h"
+#include "app/win32/main_dialog.h"
+#include "app/win32/own_windows.h"
+#include "app/win32/taskbar_state.h"
+#include "placement/hook_messages.h"
+#include "platform/win32/ui/message_box.h"
+#include "platform/win32/win32_boundary.h"
+#include "resources/resource_ids.h"
+
+namespace quadrelle::win32 {
+
+void CParquetaDlg::OnTimer(UINT_PTR id) {
+  switch (id) {
+    case kScanTimerId:
+      RunScanTick(app_.displayChanges(), *this);
+      break;
+    case quadrelle::kSnapTimerId:
+      KillTimer(hwnd(), id);
+      OnSnapTimer();
+      break;
+    case kSaveTimerId:
+      KillTimer(hwnd(), id);
+      OnSaveTimer();
+      break;
+    default:
+      break;
+  }
+}
+
+bool CParquetaDlg::TaskbarSettlesAfterDisplayChange() { return IsWindows8OrLaterWorkstation(); }
+
+std::optional<Rect> CParquetaDlg::TaskbarRect() { return win32::TaskbarRect(); }
+
+bool CParquetaDlg::IsPickingRegistrationArea() {
+  return app_.globals().RegistrationDisplayState == CGlobalVariable::kRegistrationPicking;
+}
+
+void CParquetaDlg::ForwardDisplayMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (aboutDialog_ && aboutDialog_->hwnd() != nullptr) SendMessageW(aboutDialog_->hwnd(), message, wParam, lParam);
+  ForwardDisplayMessageToGridWindows(message, wParam, lParam);
+}
+
+void CParquetaDlg::CloseSecondaryDialogs() {
+  HWND secondary = FindOwnDialog(LoadResourceText(instance(), IDS_PRODUCT_NAME));
+  if (secondary != nullptr) DestroyWindow(secondary);
+  if (registrationDialog_ && registrationDialog_->hwnd() != nullptr) {
+    SendMessageW(registrationDialog_->hwnd(), WM_CLOSE, 0, 0);  // ends registration mode
+  }
+  if (hwnd() != nullptr) ShowWindow(hwnd(), SW_HIDE);
+}
+
+void CParquetaDlg::DestroyGridWindows() {
+  state_.isEditing = false;
+  DestroyHintBar();
+  DestroyGridWindowList();
+}
+
+void CParquetaDlg::RebuildAfterDisplayChange() {
+  CloseSecondaryDialogs();
+  DestroyGridWindows();
+  const DisplayChangeOutcome outcome = RunDisplayChangeSequence();
+  if (outcome == DisplayChangeOutcome::MonitorsUnavailable) {
+    ShowResourceMessage(hwnd(), instance(), IDS_UNEXPECTED_ERROR, MB_OK | MB_ICONHAND);
+    PostQuitMessage(0);
+    return;
+  }
+  if (outcome == DisplayChangeOutcome::SessionKindChanged) {
+    // The pattern list was loaded again from the other session kind's file.
+    patternList_.DeleteAllItems();
+    for (size_t position = 0; position < state_.patterns.size(); ++position) {
+      AddPatternItem(state_.patterns[position], static_cast<int>(position));
+    }
+    monitorCombo_.Select(0);
+  }
+  CreateGridWindows();
+  ShowMonitorPatterns(monitorCombo_.CurrentSelection());
+  UpdateApplyButton();
+  UpdateDeleteAndEditButtons();
+}
+
+}  // namespace quadrelle::win32

@@ -1,0 +1,105 @@
+// The main dialog's tray icon, its menu and the commands of the menu.
+
+#include "app/tray_menu_rules.h"
+#include "app/win32/application.h"
+#include "app/win32/main_dialog.h"
+#include "app/win32/own_windows.h"
+#include "platform/win32/win32_boundary.h"
+#include "resources/resource_ids.h"
+
+namespace quadrelle::win32 {
+
+bool CParquetaDlg::AddTrayIcon() {
+  trayIcon_.Prepare(hwnd(), kTrayCallbackMessage, appIcon_, LoadResourceText(instance(), IDS_VERSION_TEXT));
+  return trayIcon_.Add();
+}
+
+void CParquetaDlg::OnTrayCallback(LPARAM mouseMessage) {
+  switch (TrayMouseActionFor(static_cast<std::intptr_t>(mouseMessage))) {
+    case TrayMouseAction::OpenPatternSettings:
+      OpenPatternSettings();
+      break;
+    case TrayMouseAction::ShowMenu:
+      ShowTrayMenu();
+      break;
+    case TrayMouseAction::None:
+      break;
+  }
+}
+
+bool CParquetaDlg::IsRegistrationDialogVisible() const {
+  HWND dialog = FindOwnDialog(LoadResourceText(instance(), IDS_REGISTRATION_CAPTION));
+  return dialog != nullptr && IsWindowVisible(dialog) != FALSE;
+}
+
+void CParquetaDlg::OpenPatternSettings() {
+  TrayContext context;
+  context.mainDialogVisible = IsVisible();
+  context.anyGridWindowVisible = IsAnyGridWindowVisible();
+  context.registrationDialogVisible = IsRegistrationDialogVisible();
+  if (!ShouldOpenPatternSettings(context)) return;
+  ShowWindow(hwnd(), SW_SHOW);
+  SetForegroundWindow(hwnd());
+}
+
+void CParquetaDlg::ShowTrayMenu() {
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  UniqueMenu menu(LoadMenuW(instance(), MAKEINTRESOURCEW(IDR_TRAY_MENU)));
+  HMENU popup = menu ? GetSubMenu(menu.get(), 0) : nullptr;
+  if (popup == nullptr) return;
+  SetMenuDefaultItem(popup, ID_TRAY_PATTERN_SETTINGS, FALSE);
+
+  HWND about = FindOwnDialog(LoadResourceText(instance(), IDS_ABOUT_CAPTION));
+  TrayContext context;
+  context.mainDialogVisible = IsVisible();
+  context.anyGridWindowVisible = IsAnyGridWindowVisible();
+  context.registrationDialogVisible = IsRegistrationDialogVisible();
+  context.aboutBoxVisible = about != nullptr && IsWindowVisible(about) != FALSE;
+  const TrayMenuGraying graying = DecideTrayMenuGraying(context);
+  const UINT grayed = MF_BYCOMMAND | MF_GRAYED | MF_DISABLED;
+  if (graying.patternSettings) EnableMenuItem(popup, ID_TRAY_PATTERN_SETTINGS, grayed);
+  if (graying.softwareRegistration) EnableMenuItem(popup, ID_TRAY_SOFTWARE_REGISTRATION, grayed);
+  if (graying.about) EnableMenuItem(popup, ID_TRAY_ABOUT, grayed);
+
+  // The menu only closes on a click elsewhere while its owner is the foreground window.
+  SetForegroundWindow(hwnd());
+  const int command = static_cast<int>(
+      TrackPopupMenu(popup, TPM_BOTTOMALIGN | TPM_NONOTIFY | TPM_RETURNCMD, cursor.x, cursor.y, 0, hwnd(), nullptr));
+  // Lets the menu close properly when the user clicks outside it next time.
+  PostMessageW(hwnd(), WM_NULL, 0, 0);
+
+  switch (TrayCommandFor(command)) {
+    case TrayCommand::PatternSettings:
+      ShowWindow(hwnd(), SW_SHOW);
+      break;
+    case TrayCommand::SoftwareRegistration:
+      StartRegistrationMode();
+      break;
+    case TrayCommand::About:
+      OpenAboutBox();
+      break;
+    case TrayCommand::Exit: {
+      // An open hint message or URL dialog goes first; then the program ends with its window.
+      HWND secondary = FindOwnDialog(LoadResourceText(instance(), IDS_PRODUCT_NAME));
+      if (secondary != nullptr) DestroyWindow(secondary);
+      Destroy();
+      break;
+    }
+    case TrayCommand::None:
+      break;
+  }
+}
+
+void CParquetaDlg::OpenAboutBox() {
+  if (aboutDialog_) return;
+  aboutDialog_ = std::make_unique<CAboutDlg>(instance(), [this] { aboutDialog_.reset(); });
+  if (!aboutDialog_->CreateModeless(hwnd())) {
+    // Nothing to show; a later "About" tries again.
+    aboutDialog_.reset();
+    return;
+  }
+  ShowWindow(aboutDialog_->hwnd(), SW_SHOW);
+}
+
+}  // namespace quadrelle::win32

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/geometry.h"
+
+namespace quadrelle::win32 {
+
+// Windows 8 or later, workstation: there the taskbar is put in place again some time after a
+// display change.
+bool IsWindows8OrLaterWorkstation();
+
+// The taskbar's rectangle (ABM_GETTASKBARPOS), or none when no taskbar answers.
+std::optional<Rect> TaskbarRect();
+
+}  // namespace quadrelle::win32
