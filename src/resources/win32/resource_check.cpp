@@ -2,8 +2,10 @@
 // and reports what it finds, so the resources can be checked under Wine or on
 // Windows without running the program.
 //
-//   resource_check.exe [--expect-language en|ja]
+//   resource_check.exe [--module PATH] [--expect-language en|ja]
 //
+// Without --module it checks the resources linked into itself; with it, those
+// of another module such as the program (loaded as an image resource only).
 // For English and Japanese alike it reads every string, creates every dialog
 // (hidden) and reads its caption and controls, and walks both menus; it loads
 // the icon sizes, the cursor and the 18 thumbnails and looks for the manifest.
@@ -13,9 +15,11 @@
 
 #include <windows.h>
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -93,6 +97,7 @@ const int kThumbnailIds[] = {
 };
 
 int problems = 0;
+HMODULE resources = nullptr;  // the module whose resources are checked
 
 void Write(const std::string& text) {
   std::fwrite(text.data(), 1, text.size(), stdout);
@@ -115,11 +120,11 @@ void Problem(const std::string& what) {
 
 // Reads string `id` of one language from its block of sixteen counted strings.
 bool LanguageString(UINT id, WORD language, std::wstring& out) {
-  const HRSRC found = FindResourceExW(nullptr, RT_STRING, MAKEINTRESOURCEW((id >> 4) + 1), language);
+  const HRSRC found = FindResourceExW(resources, RT_STRING, MAKEINTRESOURCEW((id >> 4) + 1), language);
   if (!found) return false;
-  const HGLOBAL loaded = LoadResource(nullptr, found);
+  const HGLOBAL loaded = LoadResource(resources, found);
   const auto* units = static_cast<const WCHAR*>(LockResource(loaded));
-  const DWORD size = SizeofResource(nullptr, found) / sizeof(WCHAR);
+  const DWORD size = SizeofResource(resources, found) / sizeof(WCHAR);
   if (!units) return false;
   DWORD at = 0;
   for (UINT index = 0; index < (id & 15u); ++index) {
@@ -162,13 +167,13 @@ void CheckStrings(const Language& language) {
 void CheckDialog(const Language& language, const DialogExpectation& dialog) {
   const std::string where = std::string(language.tag) + " dialog " + std::to_string(dialog.id) + " (" +
                             dialog.name + ")";
-  const HRSRC found = FindResourceExW(nullptr, RT_DIALOG, MAKEINTRESOURCEW(dialog.id), language.id);
+  const HRSRC found = FindResourceExW(resources, RT_DIALOG, MAKEINTRESOURCEW(dialog.id), language.id);
   if (!found) {
     Problem(where + " is missing");
     return;
   }
-  const auto* templ = static_cast<const DLGTEMPLATE*>(LockResource(LoadResource(nullptr, found)));
-  const HWND window = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), templ, nullptr, QuietDialogProc, 0);
+  const auto* templ = static_cast<const DLGTEMPLATE*>(LockResource(LoadResource(resources, found)));
+  const HWND window = CreateDialogIndirectParamW(resources, templ, nullptr, QuietDialogProc, 0);
   if (!window) {
     Problem(where + " cannot be created (error " + std::to_string(GetLastError()) + ")");
     return;
@@ -201,9 +206,9 @@ void CheckDialog(const Language& language, const DialogExpectation& dialog) {
 void CheckMenu(const Language& language, const MenuExpectation& menu) {
   const std::string where = std::string(language.tag) + " menu " + std::to_string(menu.id) + " (" +
                             menu.name + ")";
-  const HRSRC found = FindResourceExW(nullptr, RT_MENU, MAKEINTRESOURCEW(menu.id), language.id);
+  const HRSRC found = FindResourceExW(resources, RT_MENU, MAKEINTRESOURCEW(menu.id), language.id);
   const HMENU loaded =
-      found ? LoadMenuIndirectW(LockResource(LoadResource(nullptr, found))) : nullptr;
+      found ? LoadMenuIndirectW(LockResource(LoadResource(resources, found))) : nullptr;
   if (!loaded) {
     Problem(where + " is missing");
     return;
@@ -234,10 +239,9 @@ void CheckMenu(const Language& language, const MenuExpectation& menu) {
 }
 
 void CheckPictures() {
-  const HINSTANCE module = GetModuleHandleW(nullptr);
   for (const int size : {16, 32, 48}) {
     const auto icon = static_cast<HICON>(
-        LoadImageW(module, MAKEINTRESOURCEW(IDI_APP_ICON), IMAGE_ICON, size, size, 0));
+        LoadImageW(resources, MAKEINTRESOURCEW(IDI_APP_ICON), IMAGE_ICON, size, size, 0));
     ICONINFO info = {};
     BITMAP colour = {};
     if (!icon || !GetIconInfo(icon, &info)) {
@@ -254,7 +258,7 @@ void CheckPictures() {
   Write("icon sizes checked: 16 32 48\n");
 
   const auto cursor = static_cast<HCURSOR>(
-      LoadImageW(module, MAKEINTRESOURCEW(IDC_PENCIL_CURSOR), IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE));
+      LoadImageW(resources, MAKEINTRESOURCEW(IDC_PENCIL_CURSOR), IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE));
   ICONINFO cursorInfo = {};
   if (!cursor || !GetIconInfo(cursor, &cursorInfo)) {
     Problem("the pencil cursor is missing");
@@ -268,7 +272,7 @@ void CheckPictures() {
 
   for (const int id : kThumbnailIds) {
     const auto bitmap = static_cast<HBITMAP>(
-        LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+        LoadImageW(resources, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     BITMAP info = {};
     if (!bitmap || !GetObjectW(bitmap, sizeof(info), &info)) {
       Problem("thumbnail " + std::to_string(id) + " is missing");
@@ -280,9 +284,9 @@ void CheckPictures() {
   }
   Write("thumbnails checked: 18\n");
 
-  const HRSRC manifest = FindResourceW(nullptr, MAKEINTRESOURCEW(IDR_APP_MANIFEST), RT_MANIFEST);
-  const DWORD manifestSize = manifest ? SizeofResource(nullptr, manifest) : 0;
-  const auto* manifestText = manifest ? static_cast<const char*>(LockResource(LoadResource(nullptr, manifest))) : nullptr;
+  const HRSRC manifest = FindResourceW(resources, MAKEINTRESOURCEW(IDR_APP_MANIFEST), RT_MANIFEST);
+  const DWORD manifestSize = manifest ? SizeofResource(resources, manifest) : 0;
+  const auto* manifestText = manifest ? static_cast<const char*>(LockResource(LoadResource(resources, manifest))) : nullptr;
   const std::string text = manifestText ? std::string(manifestText, manifestSize) : std::string();
   for (const char* needed : {"Microsoft.Windows.Common-Controls", "PerMonitorV2", "asInvoker",
                              "8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a"}) {
@@ -297,13 +301,13 @@ void CheckDefaultLanguage(const char* tag) {
     if (std::strcmp(language.tag, tag) != 0) continue;
     for (const UINT id : kStringIds) {
       wchar_t buffer[512] = {};
-      LoadStringW(GetModuleHandleW(nullptr), id, buffer, 512);
+      LoadStringW(resources, id, buffer, 512);
       std::wstring expected;
       LanguageString(id, language.id, expected);
       if (expected != buffer) Problem("string " + std::to_string(id) + " is not loaded in " + tag);
     }
     wchar_t title[512] = {};
-    LoadStringW(GetModuleHandleW(nullptr), IDS_REGISTRATION_CAPTION, title, 512);
+    LoadStringW(resources, IDS_REGISTRATION_CAPTION, title, 512);
     Write(std::string("default language string ") + std::to_string(IDS_REGISTRATION_CAPTION) + ": " + Utf8(title) + "\n");
     return;
   }
@@ -312,7 +316,21 @@ void CheckDefaultLanguage(const char* tag) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main() {
+  int argc = 0;
+  LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+  const wchar_t* modulePath = nullptr;
+  std::string expectedLanguage;
+  for (int i = 1; argv && i + 1 < argc; i += 2) {
+    if (std::wcscmp(argv[i], L"--module") == 0) modulePath = argv[i + 1];
+    if (std::wcscmp(argv[i], L"--expect-language") == 0) expectedLanguage = Utf8(argv[i + 1]);
+  }
+  resources = modulePath ? LoadLibraryExW(modulePath, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)
+                         : GetModuleHandleW(nullptr);
+  if (!resources) {
+    Write("PROBLEM the module cannot be loaded\n");
+    return 1;
+  }
   INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
   for (const Language& language : kLanguages) {
@@ -321,8 +339,10 @@ int main(int argc, char** argv) {
     for (const MenuExpectation& menu : kMenus) CheckMenu(language, menu);
   }
   CheckPictures();
-  if (argc == 3 && std::strcmp(argv[1], "--expect-language") == 0) CheckDefaultLanguage(argv[2]);
+  if (!expectedLanguage.empty()) CheckDefaultLanguage(expectedLanguage.c_str());
   Write(problems == 0 ? "all resources found\n" : std::to_string(problems) + " problems\n");
   std::fflush(stdout);
+  if (modulePath) FreeLibrary(resources);
+  LocalFree(argv);
   return problems;
 }
