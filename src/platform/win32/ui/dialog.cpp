@@ -47,9 +47,12 @@ bool Dialog::CreateModeless(HWND parent) {
 INT_PTR Dialog::RunModal(HWND owner) {
   if (hwnd_ != nullptr) return -1;
   modal_ = true;
+  const bool ownerWasEnabled = owner != nullptr && IsWindowEnabled(owner) != FALSE;
   const INT_PTR result = DialogBoxParamW(instance_, MAKEINTRESOURCEW(templateId_), owner, &DialogProcedure,
                                          reinterpret_cast<LPARAM>(this));
   modal_ = false;
+  // A modal dialog that was destroyed instead of ended leaves its owner disabled.
+  if (ownerWasEnabled && IsWindow(owner) != FALSE && IsWindowEnabled(owner) == FALSE) EnableWindow(owner, TRUE);
   return result;
 }
 
