@@ -46,10 +46,13 @@ function(quadrelle_add_resources target)
   set(script ${QUADRELLE_RESOURCES_DIR}/quadrelle.rc)
   quadrelle_picture_files(pictures)
   target_sources(${target} PRIVATE ${script})
-  target_include_directories(${target} PRIVATE
-    $<$<COMPILE_LANGUAGE:RC>:${QUADRELLE_PICTURES_DIR}>
-    $<$<COMPILE_LANGUAGE:RC>:${QUADRELLE_RESOURCES_DIR}>)
-  set_source_files_properties(${script} TARGET_DIRECTORY ${target}
-    PROPERTIES OBJECT_DEPENDS "${QUADRELLE_RESOURCE_SCRIPTS};${pictures}")
+  # Set on the script alone, so the C++ sources of the target see no new include folders.
+  set_source_files_properties(${script} TARGET_DIRECTORY ${target} PROPERTIES
+    INCLUDE_DIRECTORIES "${QUADRELLE_PICTURES_DIR};${QUADRELLE_RESOURCES_DIR}"
+    OBJECT_DEPENDS "${QUADRELLE_RESOURCE_SCRIPTS};${pictures}")
   add_dependencies(${target} quadrelle_resource_pictures)
+  if(MSVC)
+    # The script embeds the manifest itself; a second one from the linker would clash.
+    target_link_options(${target} PRIVATE /MANIFEST:NO)
+  endif()
 endfunction()
