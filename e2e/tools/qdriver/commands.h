@@ -24,7 +24,7 @@ int ListProcesses(const Arguments& arguments); // processes [--exe=NAME] [--wait
 int ListMonitors(const Arguments& arguments);
 int ListTrayIcons(const Arguments& arguments); // tray-icons [--tip=TEXT] [--wait=MS [--gone]]
 int ListMenuItems(const Arguments& arguments); // menu [--pid=N|--exe=NAME] [--wait=MS]
-int RepeatShift(const Arguments& arguments);   // shift --every=MS --for=MS [--up]
+int RepeatShift(const Arguments& arguments);   // shift --every=MS --for=MS [--stop-file=PATH] [--up]
 int SendKey(const Arguments& arguments);       // key --vk=N [--down|--up]
 
 }  // namespace quadrelle::e2e

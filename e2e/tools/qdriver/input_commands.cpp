@@ -28,15 +28,20 @@ WORD ShiftKey(const Arguments& arguments) {
 }  // namespace
 
 // Emulates the keyboard's auto-repeat, which Xvfb does not give modifier keys: a key-down at
-// once and then every --every ms until --for ms have passed, and a key-up at the end with --up.
+// once and then every --every ms until --for ms have passed or the file --stop-file exists, and
+// a key-up at the end with --up.
 int RepeatShift(const Arguments& arguments) {
   const WORD key = ShiftKey(arguments);
   const long long every = arguments.Number(L"every", 40);
   const long long duration = arguments.Number(L"for", 0);
+  const std::wstring stopFile = arguments.Text(L"stop-file").value_or(L"");
   if (every <= 0 || duration < 0) throw UsageError{L"--every must be positive and --for not negative"};
+  const auto stopRequested = [&] {
+    return !stopFile.empty() && GetFileAttributesW(stopFile.c_str()) != INVALID_FILE_ATTRIBUTES;
+  };
   const ULONGLONG start = GetTickCount64();
   long long sent = 0;
-  for (long long due = 0; due <= duration; due += every) {
+  for (long long due = 0; due <= duration && !stopRequested(); due += every) {
     const ULONGLONG now = GetTickCount64() - start;
     if (static_cast<ULONGLONG>(due) > now) Sleep(static_cast<DWORD>(static_cast<ULONGLONG>(due) - now));
     if (!SendKeyEvent(key, false)) return kNotFound;

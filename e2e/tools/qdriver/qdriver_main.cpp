@@ -35,7 +35,7 @@ const Command kCommands[] = {
     {L"monitors", quadrelle::e2e::ListMonitors, L"monitors"},
     {L"tray-icons", quadrelle::e2e::ListTrayIcons, L"tray-icons [--tip=T] [--wait=MS [--gone]]"},
     {L"menu", quadrelle::e2e::ListMenuItems, L"menu [--exe=E] [--pid=N] [--wait=MS]"},
-    {L"shift", quadrelle::e2e::RepeatShift, L"shift [--every=MS] [--for=MS] [--key=left|right|generic] [--up]"},
+    {L"shift", quadrelle::e2e::RepeatShift, L"shift [--every=MS] [--for=MS] [--stop-file=PATH] [--key=left|right|generic] [--up]"},
     {L"key", quadrelle::e2e::SendKey, L"key --vk=N [--down|--up]"},
 };
 
