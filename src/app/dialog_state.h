@@ -20,6 +20,8 @@ struct DialogState {
 
   std::array<MonitorEntry, kMaxMonitorSlots> monitorSlots{};
   int monitorCount = 0;  // as the last enumeration reported it; may exceed the slots
+  // monitorCount of the enumeration before the last one; a drop means a monitor was lost.
+  int previousMonitorCount = 0;
 
   bool isRemoteSession = false;
   bool savePending = false;
@@ -31,6 +33,13 @@ struct DialogState {
 
   // Number of monitor slots in use.
   int SlotCount() const { return monitorCount < kMaxMonitorSlots ? (monitorCount < 0 ? 0 : monitorCount) : kMaxMonitorSlots; }
+
+  // Display numbers of the monitor slots in use, in slot order.
+  std::vector<int> PresentDisplayNumbers() const {
+    std::vector<int> numbers;
+    for (int slot = 0; slot < SlotCount(); ++slot) numbers.push_back(DisplayNumber(monitorSlots[static_cast<size_t>(slot)]));
+    return numbers;
+  }
 };
 
 }  // namespace quadrelle

@@ -6,6 +6,7 @@
 #include "registration/application_name.h"
 #include "registration/browser_claim.h"
 #include "registration/global_variable.h"
+#include "registration/registration_printers.h"
 #include "platform/text.h"
 
 namespace quadrelle {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "loading/configuration_fixture.h"
+#include "registration/registration_printers.h"
 #include "registration/registration_removal.h"
 
 namespace quadrelle {

@@ -1,0 +1,73 @@
+#include "settings/configuration_loader.h"
+
+#include "patterns/built_in_patterns.h"
+#include "patterns/divider_text.h"
+#include "settings/configuration_sources.h"
+#include "settings/legacy_registry_settings.h"
+
+namespace quadrelle {
+
+ConfigurationLoader::ConfigurationLoader(const SettingsStore& store, const LegacyRegistry& registry)
+    : store_(store), registry_(registry) {}
+
+std::u16string ConfigurationLoader::SourceFile(const DialogState& dialog) const {
+  switch (FirstExistingSource(store_, dialog.isRemoteSession)) {
+    case ConfigurationSource::ActiveFile:
+      return store_.activeFile;
+    case ConfigurationSource::OtherFile:
+      return OtherConfigurationFile(store_, dialog.isRemoteSession);
+    case ConfigurationSource::LegacyFile:
+      return store_.legacyFile;
+    case ConfigurationSource::Registry:
+      break;
+  }
+  return {};
+}
+
+void ConfigurationLoader::LoadPatternList(DialogState& dialog, const PatternWords& words) const {
+  dialog.patterns = MakeBuiltInPatterns(words.pattern, words.none);
+  for (int stored = kBuiltInPatternCount; stored < kMaxPatternCount; ++stored) {
+    std::u16string data = LoadPatternData(dialog, stored);
+    if (data.empty()) continue;
+    // Every other part of the program takes a pattern's number for its position in the list.
+    const int position = static_cast<int>(dialog.patterns.size());
+    dialog.patterns.push_back(Pattern{position, std::move(data), LoadPatternName(dialog, stored)});
+  }
+}
+
+std::u16string ConfigurationLoader::LoadPatternData(const DialogState& dialog, int patternNumber) const {
+  const std::u16string file = SourceFile(dialog);
+  std::u16string data = file.empty() ? ReadLegacyPatternData(registry_, patternNumber)
+                                     : store_.ReadPatternData(file, patternNumber);
+  // IsPatternTextInvalid also refuses a text longer than a pattern record holds.
+  if (!data.empty() && data != kNoDividersText && IsPatternTextInvalid(data)) data.clear();
+  return data;
+}
+
+std::u16string ConfigurationLoader::LoadPatternName(const DialogState& dialog, int patternNumber) const {
+  const std::u16string file = SourceFile(dialog);
+  std::u16string name = file.empty() ? ReadLegacyPatternName(registry_, patternNumber)
+                                     : store_.ReadPatternName(file, patternNumber);
+  if (name.size() > kMaxUserPatternNameLength) name.clear();
+  return name;
+}
+
+void ConfigurationLoader::LoadAppliedPatterns(DialogState& dialog) const {
+  const std::u16string file = SourceFile(dialog);
+  const int patternCount = static_cast<int>(dialog.patterns.size());
+  for (const int displayNumber : dialog.PresentDisplayNumbers()) {
+    const int stored = file.empty() ? ReadLegacySetPattern(registry_, displayNumber)
+                                    : store_.ReadSetPattern(file, displayNumber);
+    // A negative value is no position either; both fall back to pattern 0.
+    const int position = stored >= 0 && stored < patternCount ? stored : 0;
+    if (patternCount > 0) dialog.appliedPattern[displayNumber] = dialog.patterns[static_cast<size_t>(position)];
+    dialog.appliedPatternIndex[displayNumber] = position;
+  }
+}
+
+void ConfigurationLoader::LoadHideMessage(DialogState& dialog) const {
+  const std::u16string file = SourceFile(dialog);
+  dialog.hideHintMessage = file.empty() ? ReadLegacyShowMessage(registry_) : store_.ReadHideMessage(file) != 0;
+}
+
+}  // namespace quadrelle

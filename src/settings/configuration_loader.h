@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "app/dialog_state.h"
+#include "settings/legacy_registry.h"
+#include "settings/settings_store.h"
+
+namespace quadrelle {
+
+// The words the built-in pattern names are made of, from the resources in the user's language:
+// "Pattern" (string 110) and "None" (string 112).
+struct PatternWords {
+  std::u16string pattern;
+  std::u16string none;
+};
+
+// Loads the patterns, the applied pattern of each monitor and the hint setting. Each value
+// comes from the first source that exists (see ConfigurationSource) for the dialog's session
+// kind; a missing value reads as its default there, without falling through to older sources.
+class ConfigurationLoader {
+ public:
+  ConfigurationLoader(const SettingsStore& store, const LegacyRegistry& registry);
+
+  // The built-in patterns 0..7, then every usable stored user pattern of 8..12. A stored
+  // pattern left out leaves no gap: the later ones move up, numbered by their position.
+  void LoadPatternList(DialogState& dialog, const PatternWords& words) const;
+  // The divider text of user pattern n; empty when absent or unusable.
+  std::u16string LoadPatternData(const DialogState& dialog, int patternNumber) const;
+  // The name of user pattern n; empty when absent or longer than a user pattern's name may be.
+  std::u16string LoadPatternName(const DialogState& dialog, int patternNumber) const;
+  // The applied pattern of every monitor slot: the stored position when the pattern list has it,
+  // else position 0.
+  void LoadAppliedPatterns(DialogState& dialog) const;
+  void LoadHideMessage(DialogState& dialog) const;
+
+ private:
+  // The file to read, or empty when the values come from the registry.
+  std::u16string SourceFile(const DialogState& dialog) const;
+
+  const SettingsStore& store_;
+  const LegacyRegistry& registry_;
+};
+
+}  // namespace quadrelle

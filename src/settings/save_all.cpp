@@ -1,0 +1,52 @@
+#include "settings/save_all.h"
+
+namespace quadrelle {
+namespace {
+
+bool WriteRegistration(SettingsStore& store, const std::u16string& section, int monitor, int pattern, int area,
+                       const std::u16string& url, bool specifyUrl) {
+  const std::u16string& file = store.activeFile;
+  bool ok = store.WriteRegistMonitor(file, section, monitor);
+  ok = store.WriteRegistPattern(file, section, pattern) && ok;
+  ok = store.WriteRegistArea(file, section, area) && ok;
+  ok = store.WriteRegistURL(file, section, url) && ok;
+  return store.WriteSpecifyURL(file, section, specifyUrl) && ok;
+}
+
+}  // namespace
+
+bool SaveAllSettings(const DialogState& dialog, SettingsStore& store, const CGlobalVariable& registrations) {
+  const std::u16string& file = store.activeFile;
+  store.BeginGroupedWrite();
+  bool ok = true;
+  for (const int displayNumber : dialog.PresentDisplayNumbers()) {
+    const auto applied = dialog.appliedPattern.find(displayNumber);
+    const int patternNumber = applied == dialog.appliedPattern.end() ? 0 : applied->second.number;
+    ok = store.WriteSetPattern(file, displayNumber, patternNumber) && ok;
+  }
+  for (size_t position = kBuiltInPatternCount; position < dialog.patterns.size(); ++position) {
+    const Pattern& pattern = dialog.patterns[position];
+    ok = store.WritePatternData(file, pattern.number, pattern.data) && ok;
+    ok = store.WritePatternName(file, pattern.number, pattern.name) && ok;
+  }
+  for (const auto& record : registrations.RegisteredApps) {
+    const std::u16string section = record.name == kBrowserAppName ? BrowserSectionName(record.browserIndex) : record.name;
+    ok = WriteRegistration(store, section, record.monitor, record.pattern, record.area, u"", false) && ok;
+  }
+  for (const auto& record : registrations.RegisteredUrls) {
+    ok = WriteRegistration(store, BrowserSectionName(record.browserIndex), record.monitor, record.pattern, record.area,
+                           record.url, record.specifyUrl) &&
+         ok;
+  }
+  ok = store.WriteHideMessage(file, dialog.hideHintMessage) && ok;
+  return store.EndGroupedWrite() && ok;
+}
+
+SaveTimerOutcome OnSaveTimerExpired(DialogState& dialog, SettingsStore& store, const CGlobalVariable& registrations) {
+  if (!dialog.savePending) return SaveTimerOutcome::NothingDue;
+  if (!SaveAllSettings(dialog, store, registrations)) return SaveTimerOutcome::Failed;
+  dialog.savePending = false;
+  return SaveTimerOutcome::Saved;
+}
+
+}  // namespace quadrelle

@@ -1,0 +1,40 @@
+#include "settings/session_configuration.h"
+
+#include "registration/registration_removal.h"
+#include "settings/configuration_sources.h"
+#include "settings/registered_software_loader.h"
+
+namespace quadrelle {
+
+void SelectSessionConfiguration(DialogState& dialog, SettingsStore& store, bool isRemoteSession) {
+  dialog.isRemoteSession = isRemoteSession;
+  store.activeFile = isRemoteSession ? store.remoteFile : store.localFile;
+}
+
+void LoadSessionConfiguration(DialogState& dialog, ConfigurationServices& services) {
+  dialog.patterns.clear();
+  dialog.appliedPattern.clear();
+  // The positions belong to the pattern list being replaced.
+  dialog.appliedPatternIndex.clear();
+  services.registrations.RegisteredApps.clear();
+  services.registrations.RegisteredUrls.clear();
+
+  const ConfigurationLoader loader(services.store, services.registry);
+  loader.LoadPatternList(dialog, services.words.patternWords);
+  loader.LoadAppliedPatterns(dialog);
+  LoadRegisteredSoftware(dialog, services.store, services.registrations);
+  loader.LoadHideMessage(dialog);
+}
+
+bool DeferFullSaveIfLoadedFromOtherFile(DialogState& dialog, ConfigurationServices& services) {
+  const SettingsStore& store = services.store;
+  const bool fromOtherFile = !store.FileExists(store.activeFile) &&
+                             store.FileExists(OtherConfigurationFile(store, dialog.isRemoteSession));
+  if (fromOtherFile) {
+    RemoveAbsentMonitorRegistrations(services.registrations, services.store, dialog.PresentDisplayNumbers(), false);
+    dialog.savePending = true;
+  }
+  return fromOtherFile;
+}
+
+}  // namespace quadrelle

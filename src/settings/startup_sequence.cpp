@@ -1,0 +1,52 @@
+#include "settings/startup_sequence.h"
+
+#include "monitors/monitor_slots.h"
+#include "registration/registration_removal.h"
+#include "settings/legacy_registry_settings.h"
+#include "settings/save_all.h"
+#include "settings/session_configuration.h"
+
+namespace quadrelle {
+namespace {
+
+bool LegacyRegistryKeyExists(const LegacyRegistry& registry) {
+  return registry.FirstSubkey(kLegacyRegistryKeyPath) != SubkeyPresence::Unknown;
+}
+
+// Writes what was read from older settings into a configuration file that does not exist yet,
+// and only then removes the older settings, so that a failed save loses none of them.
+bool CarryOverOlderSettings(DialogState& dialog, ConfigurationServices& services) {
+  SettingsStore& store = services.store;
+  const bool legacyFileExists = store.FileExists(store.legacyFile);
+  const bool needsSave =
+      !store.FileExists(store.activeFile) && (legacyFileExists || LegacyRegistryKeyExists(services.registry));
+  if (needsSave && !SaveAllSettings(dialog, store, services.registrations)) return false;
+  RemoveLegacyRegistryKey(services.registry);
+  if (legacyFileExists) store.DeleteFile(store.legacyFile);
+  return true;
+}
+
+}  // namespace
+
+StartupOutcome RunStartupSequence(DialogState& dialog, ConfigurationServices& services) {
+  StartupOutcome outcome;
+  if (!FillMonitorSlots(dialog, services.displays, services.monitors, services.words.monitor,
+                        outcome.monitorComboTexts)) {
+    return outcome;
+  }
+  outcome.monitorsListed = true;
+  dialog.previousMonitorCount = dialog.monitorCount;
+
+  SelectSessionConfiguration(dialog, services.store, services.displays.System().IsRemoteSession());
+  LoadSessionConfiguration(dialog, services);
+
+  outcome.migrationSaveFailed = !CarryOverOlderSettings(dialog, services);
+
+  dialog.savePending = false;
+  if (!DeferFullSaveIfLoadedFromOtherFile(dialog, services)) {
+    RemoveAbsentMonitorRegistrations(services.registrations, services.store, dialog.PresentDisplayNumbers(), true);
+  }
+  return outcome;
+}
+
+}  // namespace quadrelle

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/dialog_state.h"
+#include "settings/configuration_services.h"
+
+namespace quadrelle {
+
+struct StartupOutcome {
+  // False when no monitor could be listed: nothing was loaded, and the caller shows message 109
+  // and ends the program.
+  bool monitorsListed = false;
+  // The save of settings carried over from an earlier version failed: the caller shows
+  // message 114. The older settings are kept, so the next start carries them over again.
+  bool migrationSaveFailed = false;
+  std::vector<std::u16string> monitorComboTexts;  // one per monitor slot
+};
+
+// Everything the main dialog's initialisation loads: the monitors, the session kind and its
+// configuration file, the pattern list, the applied patterns, the registrations and the hint
+// setting; then it carries the older settings ("Setings.ini", the registry key) over into the
+// configuration file and drops the registrations of absent monitors.
+StartupOutcome RunStartupSequence(DialogState& dialog, ConfigurationServices& services);
+
+}  // namespace quadrelle

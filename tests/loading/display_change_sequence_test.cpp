@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "loading/sequence_fixture.h"
+#include "registration/registration_printers.h"
+#include "settings/display_change_sequence.h"
+#include "settings/startup_sequence.h"
+
+namespace quadrelle {
+namespace {
+
+using testing::IniText;
+
+class DisplayChange : public ::testing::Test, public testing::SequenceFixture {
+ protected:
+  void SetUp() override {
+    SetMonitors({1, 2});
+    WriteRaw(store.localFile,
+             IniText({"[Monitor1]", "SetPattern=8", "[Monitor2]", "SetPattern=3", "[Pattern8]",
+                      "PatternData=(0.5,0,0.5,1)", "PatternName=Local", "[NOTEPAD]", "RegistMonitor=2",
+                      "RegistPattern=3", "RegistArea=1", "[IEXPLORE0]", "RegistMonitor=1", "RegistPattern=8",
+                      "RegistArea=0", "RegistURL=http://a/", "SpecifyURL=1", "[IEXPLORE1]", "RegistMonitor=1",
+                      "RegistPattern=8", "RegistArea=1", "[Monitor12]", "SetPattern=1"}));
+    ASSERT_TRUE(RunStartupSequence(dialog, services).monitorsListed);
+    ASSERT_EQ(registrations.RegisteredApps.size(), 2u);
+    files.replacements = 0;
+  }
+  DisplayChangeOutcome Change() { return RunDisplayChangeSequence(dialog, services); }
+};
+
+TEST_F(DisplayChange, UnpluggingAMonitorResetsPatternsAndRegistrationsInOneReplacement) {
+  SetMonitors({2});
+
+  const DisplayChangeOutcome outcome = Change();
+
+  EXPECT_TRUE(outcome.monitorLost);
+  EXPECT_FALSE(outcome.sessionChanged);
+  EXPECT_EQ(files.replacements, 1);
+  const std::u16string& file = store.localFile;
+  EXPECT_FALSE(HasSection(file, u"Monitor1"));
+  EXPECT_EQ(Value(file, u"Monitor2", u"SetPattern"), u"0");
+  EXPECT_TRUE(HasSection(file, u"Monitor12")) << "only the sections of monitors 1 to 10 are removed";
+  EXPECT_FALSE(HasSection(file, u"NOTEPAD"));
+  EXPECT_FALSE(HasSection(file, u"IEXPLORE0"));
+  EXPECT_FALSE(HasSection(file, u"IEXPLORE1"));
+  EXPECT_EQ(Value(file, u"Pattern8", u"PatternName"), u"Local") << "the patterns stay";
+  EXPECT_TRUE(registrations.RegisteredApps.empty());
+  EXPECT_TRUE(registrations.RegisteredUrls.empty());
+  EXPECT_EQ(store.browserSectionCount, 0);
+  EXPECT_EQ(store.RegisteredAppNames, (std::vector<std::u16string>{u"NOTEPAD", u"IEXPLORE"}));
+  EXPECT_EQ(dialog.appliedPattern.size(), 1u);
+  EXPECT_EQ(dialog.appliedPattern.at(2).number, 0);
+  EXPECT_EQ(AppliedPosition(2), 0);
+  EXPECT_EQ(dialog.previousMonitorCount, 1);
+}
+
+TEST_F(DisplayChange, AddingAMonitorChangesNothing) {
+  SetMonitors({1, 2, 3});
+  const DisplayChangeOutcome outcome = Change();
+  EXPECT_FALSE(outcome.monitorLost);
+  EXPECT_FALSE(outcome.sessionChanged);
+  EXPECT_EQ(files.replacements, 0);
+  EXPECT_EQ(registrations.RegisteredApps.size(), 2u);
+  EXPECT_EQ(dialog.previousMonitorCount, 3);
+
+  SetMonitors({1, 2});
+  EXPECT_TRUE(Change().monitorLost) << "going back from three to two loses a monitor";
+}
+
+TEST_F(DisplayChange, FailedListingChangesNothing) {
+  system.listingSucceeds = false;
+  const DisplayChangeOutcome outcome = Change();
+  EXPECT_FALSE(outcome.monitorsListed);
+  EXPECT_EQ(dialog.monitorCount, 2);
+  EXPECT_EQ(dialog.previousMonitorCount, 2);
+  EXPECT_EQ(registrations.RegisteredApps.size(), 2u);
+  EXPECT_EQ(files.replacements, 0);
+}
+
+TEST_F(DisplayChange, NewRemoteSessionLoadsTheLocalFileAndDefersTheFullSave) {
+  system.remoteSession = true;
+  SetMonitors({1});  // fewer monitors as well: the session change takes precedence
+
+  const DisplayChangeOutcome outcome = Change();
+
+  EXPECT_TRUE(outcome.sessionChanged);
+  EXPECT_FALSE(outcome.monitorLost);
+  EXPECT_EQ(store.activeFile, store.remoteFile);
+  EXPECT_TRUE(dialog.savePending);
+  EXPECT_EQ(dialog.patterns.size(), 9u);
+  EXPECT_EQ(AppliedPosition(1), 8);
+  EXPECT_EQ(dialog.appliedPatternIndex.count(2), 0u) << "monitor 2 is gone";
+  EXPECT_EQ(AppNames(), (std::vector<std::u16string>{u"IEXPLORE"})) << "NOTEPAD is on the absent monitor 2";
+  EXPECT_EQ(registrations.RegisteredUrls.size(), 1u);
+  EXPECT_EQ(files.replacements, 0);
+  EXPECT_TRUE(HasSection(store.localFile, u"NOTEPAD"));
+}
+
+TEST_F(DisplayChange, BackToTheOwnFileOfASessionKindClearsThePendingSave) {
+  system.remoteSession = true;
+  Change();
+  ASSERT_TRUE(dialog.savePending);
+  WriteRaw(store.remoteFile, IniText({"[Monitor1]", "SetPattern=1", "[CALC]", "RegistMonitor=5", "RegistPattern=0",
+                                      "RegistArea=0"}));
+
+  system.remoteSession = false;
+  Change();
+  EXPECT_FALSE(dialog.savePending);
+  EXPECT_EQ(store.activeFile, store.localFile);
+  EXPECT_EQ(AppliedPosition(1), 8);
+
+  system.remoteSession = true;
+  Change();
+  EXPECT_FALSE(dialog.savePending) << "the remote file exists now";
+  EXPECT_EQ(AppliedPosition(1), 1);
+  EXPECT_EQ(AppNames(), (std::vector<std::u16string>{u"CALC"}))
+      << "an absent monitor's registration is kept when the session's own file was loaded";
+  EXPECT_TRUE(HasSection(store.remoteFile, u"CALC"));
+}
+
+}  // namespace
+}  // namespace quadrelle

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "loading/sequence_fixture.h"
+#include "registration/registration_printers.h"
+#include "settings/save_all.h"
+#include "settings/startup_sequence.h"
+
+namespace quadrelle {
+namespace {
+
+using RegAppList = CGlobalVariable::RegAppList;
+using RegUrlList = CGlobalVariable::RegUrlList;
+using testing::IniText;
+
+class StartupSequence : public ::testing::Test, public testing::SequenceFixture {
+ protected:
+  void SetUp() override { SetMonitors({1, 2}); }
+  StartupOutcome Start() { return RunStartupSequence(dialog, services); }
+
+  void AddLegacyRegistrySettings() {
+    registry.SetDword(kLegacyKey + u"\\Monitor\\1", u"SetPattern", 8);
+    registry.SetDword(kLegacyKey + u"\\Monitor\\2", u"SetPattern", 3);
+    registry.SetString(kLegacyKey + u"\\Pattern\\8", u"PatternData", u"(0.30,0.00,0.30,1.00)");
+    registry.SetString(kLegacyKey + u"\\Pattern\\8", u"PatternName", u"Old");
+    registry.SetDword(kLegacyKey + u"\\Option", u"IsShowMessage", 1);
+  }
+  const std::string kSetingsIni = IniText({"[Monitor1]", "SetPattern=8", "[Pattern8]", "PatternData=(0.4,0,0.4,1)",
+                                           "PatternName=Legacy", "[Option]", "IsHideMessage=1", "[RegistApplication]",
+                                           "ApplicationName=NOTEPAD", "[NOTEPAD]", "Monitor=2", "RectNumber=0",
+                                           "[URL]", "URL0=http://intranet/", "[URL:http://intranet/]", "Monitor=1",
+                                           "RectNumber=1", "SpecifyURL=1"});
+};
+
+TEST_F(StartupSequence, FirstStartWithNothingStoredWritesNoFile) {
+  const StartupOutcome outcome = Start();
+
+  EXPECT_TRUE(outcome.monitorsListed);
+  EXPECT_FALSE(outcome.migrationSaveFailed);
+  EXPECT_EQ(outcome.monitorComboTexts, (std::vector<std::u16string>{u"Monitor1", u"Monitor2"}));
+  EXPECT_EQ(dialog.patterns.size(), 8u);
+  EXPECT_EQ(AppliedPosition(1), 0);
+  EXPECT_EQ(AppliedPosition(2), 0);
+  EXPECT_EQ(dialog.previousMonitorCount, 2);
+  EXPECT_FALSE(dialog.savePending);
+  EXPECT_FALSE(dialog.isRemoteSession);
+  EXPECT_EQ(store.activeFile, store.localFile);
+  EXPECT_EQ(files.replacements, 0);
+  EXPECT_FALSE(store.FileExists(store.localFile));
+}
+
+TEST_F(StartupSequence, NoMonitorListedLoadsNothing) {
+  system.monitors.clear();
+  WriteRaw(store.localFile, IniText({"[Pattern8]", "PatternData=(0.5,0,0.5,1)"}));
+  const StartupOutcome outcome = Start();
+  EXPECT_FALSE(outcome.monitorsListed);
+  EXPECT_TRUE(dialog.patterns.empty());
+  EXPECT_EQ(files.replacements, 0);
+}
+
+TEST_F(StartupSequence, FirstRemoteSessionLoadsConfigIniAndSavesTheRemoteFileOnTheNextChange) {
+  system.remoteSession = true;
+  WriteRaw(store.localFile, IniText({"[Monitor2]", "SetPattern=8", "[Pattern8]", "PatternData=(0.5,0,0.5,1)",
+                                     "PatternName=Mine", "[NOTEPAD]", "RegistMonitor=2", "RegistPattern=8",
+                                     "RegistArea=1", "[CALC]", "RegistMonitor=3", "RegistPattern=0", "RegistArea=0",
+                                     "[Monitor3]", "SetPattern=1"}));
+
+  Start();
+
+  EXPECT_TRUE(dialog.isRemoteSession);
+  EXPECT_EQ(store.activeFile, store.remoteFile);
+  EXPECT_EQ(AppliedPosition(2), 8);
+  EXPECT_EQ(AppNames(), (std::vector<std::u16string>{u"NOTEPAD"})) << "monitor 3 is absent";
+  EXPECT_TRUE(dialog.savePending);
+  EXPECT_EQ(files.replacements, 0);
+  EXPECT_TRUE(HasSection(store.localFile, u"CALC")) << "the other kind's file is not changed";
+
+  ASSERT_EQ(OnSaveTimerExpired(dialog, store, registrations), SaveTimerOutcome::Saved);
+  EXPECT_EQ(Value(store.remoteFile, u"Monitor2", u"SetPattern"), u"8");
+  EXPECT_EQ(Value(store.remoteFile, u"Pattern8", u"PatternName"), u"Mine");
+  EXPECT_EQ(Value(store.remoteFile, u"NOTEPAD", u"RegistArea"), u"1");
+  EXPECT_FALSE(HasSection(store.remoteFile, u"CALC"));
+  EXPECT_FALSE(dialog.savePending);
+}
+
+TEST_F(StartupSequence, SetingsIniIsCarriedOverIntoConfigIniAndDeleted) {
+  WriteRaw(store.legacyFile, kSetingsIni);
+
+  Start();
+
+  EXPECT_EQ(AppliedPosition(1), 8);
+  EXPECT_EQ(dialog.patterns.at(8).name, u"Legacy");
+  EXPECT_TRUE(dialog.hideHintMessage);
+  EXPECT_EQ(store.RegisteredAppNames, (std::vector<std::u16string>{u"NOTEPAD", u"IEXPLORE"}));
+  EXPECT_FALSE(store.FileExists(store.legacyFile));
+  EXPECT_EQ(Value(store.localFile, u"Monitor1", u"SetPattern"), u"8");
+  EXPECT_EQ(Value(store.localFile, u"Pattern8", u"PatternData"), u"(0.4,0,0.4,1)");
+  EXPECT_EQ(Value(store.localFile, u"NOTEPAD", u"RegistMonitor"), u"2");
+  EXPECT_EQ(Value(store.localFile, u"NOTEPAD", u"RegistPattern"), u"0") << "monitor 2's pattern in Setings.ini";
+  EXPECT_EQ(Value(store.localFile, u"IEXPLORE0", u"RegistURL"), u"http://intranet/");
+  EXPECT_EQ(Value(store.localFile, u"IEXPLORE0", u"RegistPattern"), u"8");
+  EXPECT_EQ(Value(store.localFile, u"IEXPLORE0", u"SpecifyURL"), u"1");
+  EXPECT_EQ(store.browserSectionCount, 1);
+  EXPECT_FALSE(dialog.savePending);
+}
+
+TEST_F(StartupSequence, RegistrySettingsAreCarriedOverAndTheKeyIsRemoved) {
+  AddLegacyRegistrySettings();
+
+  Start();
+
+  EXPECT_EQ(AppliedPosition(1), 8);
+  EXPECT_EQ(AppliedPosition(2), 3);
+  ASSERT_EQ(dialog.patterns.size(), 9u);
+  EXPECT_EQ(dialog.patterns[8].name, u"Old");
+  EXPECT_TRUE(dialog.hideHintMessage);
+  EXPECT_FALSE(registry.HasKey(kLegacyKey));
+  EXPECT_EQ(files.replacements, 1) << "one full save";
+  EXPECT_EQ(Value(store.localFile, u"Monitor2", u"SetPattern"), u"3");
+  EXPECT_EQ(Value(store.localFile, u"Pattern8", u"PatternData"), u"(0.30,0.00,0.30,1.00)");
+  EXPECT_EQ(Value(store.localFile, u"Option", u"IsHideMessage"), u"1");
+}
+
+TEST_F(StartupSequence, RegistryKeyBesideAnExistingConfigIniIsRemovedWithoutReadingOrSaving) {
+  AddLegacyRegistrySettings();
+  WriteRaw(store.localFile, IniText({"[Monitor1]", "SetPattern=2"}));
+
+  Start();
+
+  EXPECT_TRUE(registry.reads.empty());
+  EXPECT_FALSE(registry.HasKey(kLegacyKey));
+  EXPECT_EQ(AppliedPosition(1), 2);
+  EXPECT_EQ(files.replacements, 0);
+}
+
+TEST_F(StartupSequence, AFailedCarryOverSaveKeepsTheOlderSettingsForTheNextStart) {
+  AddLegacyRegistrySettings();
+  WriteRaw(store.legacyFile, kSetingsIni);
+  files.failWrites = true;
+
+  EXPECT_TRUE(Start().migrationSaveFailed);
+  EXPECT_TRUE(store.FileExists(store.legacyFile));
+  EXPECT_TRUE(registry.HasKey(kLegacyKey));
+
+  files.failWrites = false;
+  testing::SequenceFixture::registrations = {};
+  dialog = {};
+  EXPECT_FALSE(Start().migrationSaveFailed);
+  EXPECT_FALSE(store.FileExists(store.legacyFile));
+  EXPECT_FALSE(registry.HasKey(kLegacyKey));
+  EXPECT_EQ(Value(store.localFile, u"Pattern8", u"PatternName"), u"Legacy");
+}
+
+TEST_F(StartupSequence, SetingsIniThatCannotBeDeletedIsNotImportedAgain) {
+  WriteRaw(store.legacyFile, kSetingsIni);
+  files.failDeletes = true;
+  Start();
+  ASSERT_TRUE(store.FileExists(store.legacyFile));
+  ASSERT_TRUE(store.WritePatternName(store.localFile, 8, u"Renamed"));
+
+  testing::SequenceFixture::registrations = {};
+  dialog = {};
+  Start();
+  EXPECT_EQ(dialog.patterns.at(8).name, u"Renamed");
+  EXPECT_EQ(Value(store.localFile, u"Pattern8", u"PatternName"), u"Renamed");
+}
+
+TEST_F(StartupSequence, RegistrationsOfAnAbsentMonitorLeaveTheFile) {
+  WriteRaw(store.localFile, IniText({"[Monitor3]", "SetPattern=1", "[NOTEPAD]", "RegistMonitor=3", "RegistPattern=1",
+                                     "RegistArea=0", "[IEXPLORE0]", "RegistMonitor=3", "RegistPattern=1",
+                                     "RegistArea=1", "RegistURL=http://a/", "[IEXPLORE1]", "RegistMonitor=1",
+                                     "RegistPattern=0", "RegistArea=0", "RegistURL=http://b/", "[CALC]",
+                                     "RegistMonitor=2", "RegistPattern=0", "RegistArea=0"}));
+
+  Start();
+
+  EXPECT_EQ(AppNames(), (std::vector<std::u16string>{u"CALC"}));
+  EXPECT_EQ(registrations.RegisteredUrls, (std::vector<RegUrlList>{{u"http://b/", 1, 0, 0, 0, false}}));
+  EXPECT_FALSE(HasSection(store.localFile, u"NOTEPAD"));
+  EXPECT_FALSE(HasSection(store.localFile, u"Monitor3"));
+  EXPECT_EQ(Value(store.localFile, u"IEXPLORE0", u"RegistURL"), u"http://b/");
+  EXPECT_FALSE(HasSection(store.localFile, u"IEXPLORE1"));
+  EXPECT_EQ(store.browserSectionCount, 1);
+  EXPECT_FALSE(dialog.savePending);
+}
+
+}  // namespace
+}  // namespace quadrelle
