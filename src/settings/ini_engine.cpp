@@ -19,15 +19,23 @@ std::optional<IniEngine::LoadedFile> IniEngine::Load(const std::u16string& file)
   return LoadedFile{std::move(bytes), std::move(document)};
 }
 
+const IniDocument& IniEngine::Parsed(const std::u16string& file, std::string bytes) const {
+  if (!lastParsed_ || lastParsed_->path != file || lastParsed_->bytes != bytes) {
+    IniDocument document = IniDocument::Parse(bytes, ansi_);
+    lastParsed_ = ParsedFile{file, std::move(bytes), std::move(document)};
+  }
+  return lastParsed_->document;
+}
+
 template <typename Result, typename Read>
 Result IniEngine::Query(const std::u16string& file, Read read) const {
   if (file.empty()) return read(IniDocument());
   if (const auto pending = pending_.find(file); pending != pending_.end()) {
     return read(pending->second.loaded.document);
   }
-  const std::optional<LoadedFile> loaded = Load(file);
-  if (!loaded) return read(IniDocument());
-  return read(loaded->document);
+  std::optional<std::string> bytes = files_.ReadAll(file);
+  if (!bytes) return read(IniDocument());
+  return read(Parsed(file, *std::move(bytes)));
 }
 
 std::u16string IniEngine::ReadString(const std::u16string& file, std::u16string_view section,

@@ -24,7 +24,8 @@ namespace quadrelle {
 // was and returns false. Writes to an empty path fail without touching anything, reads of it
 // give the defaults.
 //
-// Nothing is cached between calls, except while writes are grouped: then each touched file is
+// Every call reads the file again, so changes by other programs are always seen; a read of
+// unchanged bytes reuses the document parsed last. While writes are grouped, each touched file is
 // held in memory, its reads see the pending changes, and EndGroupedWrite writes it once. If
 // another program changed the file in the meantime, the changes are applied again to its new
 // content.
@@ -77,6 +78,14 @@ class IniEngine {
   // The file as it is now; nothing when it exists but cannot be read, so that a write never
   // replaces a file whose content it does not know.
   std::optional<LoadedFile> Load(const std::u16string& file) const;
+  struct ParsedFile {
+    std::u16string path;
+    std::string bytes;
+    IniDocument document;
+  };
+
+  // The document of these bytes of that file, parsed again only when they differ from last time.
+  const IniDocument& Parsed(const std::u16string& file, std::string bytes) const;
   // Runs `read` on the pending document, the file's document, or an empty one.
   template <typename Result, typename Read>
   Result Query(const std::u16string& file, Read read) const;
@@ -86,6 +95,7 @@ class IniEngine {
   const AnsiCodePage& ansi_;
   int groupDepth_ = 0;
   std::map<std::u16string, PendingFile> pending_;
+  mutable std::optional<ParsedFile> lastParsed_;
 };
 
 }  // namespace quadrelle

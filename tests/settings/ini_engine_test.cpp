@@ -93,6 +93,17 @@ TEST_F(IniEngineTest, ReadsIntegersAsGetPrivateProfileInt) {
   }
 }
 
+TEST_F(IniEngineTest, ReadsSeeWhatOtherProgramsWroteMeanwhile) {
+  Put("[A]\r\nk=1\r\n");
+  EXPECT_EQ(ini.ReadInt(kFile, u"A", u"k", 0), 1);
+  Put("[A]\r\nk=2\r\n");
+  EXPECT_EQ(ini.ReadInt(kFile, u"A", u"k", 0), 2);
+  files.files[kOtherFile] = "[A]\r\nk=3\r\n";
+  EXPECT_EQ(ini.ReadInt(kOtherFile, u"A", u"k", 0), 3);
+  files.files.erase(kFile);
+  EXPECT_EQ(ini.ReadInt(kFile, u"A", u"k", 0), 0);
+}
+
 TEST_F(IniEngineTest, MissingFileReadsAsDefaults) {
   EXPECT_EQ(ini.ReadString(kFile, u"A", u"k", u"fallback", 64), u"fallback");
   EXPECT_EQ(ini.ReadInt(kFile, u"A", u"k", -1), -1);

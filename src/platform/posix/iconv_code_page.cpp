@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 
@@ -78,11 +79,20 @@ std::u16string AsciiOnly(std::string_view bytes) {
   return text;
 }
 
+bool IsAscii(std::string_view bytes) {
+  for (char byte : bytes) {
+    if (static_cast<unsigned char>(byte) >= 0x80) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 IconvCodePage::IconvCodePage(int codePage) : codePage_(codePage), charset_(CharsetName(codePage)) {}
 
+// Every Windows ANSI code page keeps ASCII as it is, so most lines need no conversion.
 std::u16string IconvCodePage::Decode(std::string_view bytes) const {
+  if (IsAscii(bytes)) return std::u16string(bytes.begin(), bytes.end());
   Converter converter(kUtf16, charset_.c_str());
   if (!converter.Valid()) return AsciiOnly(bytes);
   std::u16string text;
@@ -100,6 +110,9 @@ std::u16string IconvCodePage::Decode(std::string_view bytes) const {
 }
 
 std::optional<std::string> IconvCodePage::Encode(std::u16string_view text) const {
+  if (std::all_of(text.begin(), text.end(), [](char16_t unit) { return unit < 0x80; })) {
+    return std::string(text.begin(), text.end());
+  }
   const std::string units = ToUtf16LE(text);
   std::string_view input(units);
   std::string encoded;
