@@ -5,7 +5,10 @@
 #include <string>
 
 #include "app/scan_tick.h"
+#include "monitors/display_information.h"
+#include "monitors/monitor_info_library.h"
 #include "monitors/monitor_list.h"
+#include "monitors/win32/win32_system_monitor_source.h"
 #include "patterns/area_table.h"
 #include "platform/win32/ui/message_loop.h"
 #include "platform/win32/ui/unique_handles.h"
@@ -14,6 +17,7 @@
 #include "registration/global_variable.h"
 #include "settings/ini_engine.h"
 #include "settings/settings_store.h"
+#include "settings/win32/legacy_registry_win32.h"
 #include "settings/win32/win32_app_data_folder.h"
 
 namespace quadrelle::win32 {
@@ -35,13 +39,12 @@ class CParquetaApp {
   SettingsStore& settings() { return store_; }
   FileSystem& files() { return files_; }
   const AnsiCodePage& codePage() const { return codePage_; }
+  LegacyRegistry& legacyRegistry() { return legacyRegistry_; }
   CGlobalVariable& globals() { return globals_; }
+  DisplayInformation& displays() { return displays_; }
   MonitorList& monitors() { return monitors_; }
   AreaTable& areaTable() { return areaTable_; }
   DisplayChangeFlags& displayChanges() { return displayChanges_; }
-
-  // The monitor count of the previous enumeration, to tell that a monitor was lost.
-  int previousMonitorCount = 0;
 
  private:
   // Runs the program; false in every case, so that ExitInstance follows.
@@ -59,7 +62,12 @@ class CParquetaApp {
   Win32AppDataFolder appDataFolder_;
   IniEngine ini_{files_, codePage_};
   SettingsStore store_{ini_, files_};
+  Win32LegacyRegistry legacyRegistry_;
   CGlobalVariable globals_;
+  Win32SystemMonitorSource systemMonitors_;
+  // No monitor-information library is shipped: the system lists the monitors.
+  UnavailableMonitorInfoLibrary monitorLibrary_;
+  DisplayInformation displays_{systemMonitors_, monitorLibrary_, codePage_};
   MonitorList monitors_;
   AreaTable areaTable_;
   DisplayChangeFlags displayChanges_;

@@ -2,6 +2,8 @@
 
 #include "app/pattern_button_rules.h"
 #include "app/win32/application.h"
+#include "monitors/win32/win32_monitor_combo.h"
+#include "settings/startup_sequence.h"
 #include "placement/hook_messages.h"
 #include "platform/win32/hook/hook_library.h"
 #include "platform/win32/ui/message_box.h"
@@ -10,7 +12,23 @@
 
 namespace quadrelle::win32 {
 
-CParquetaDlg::CParquetaDlg(CParquetaApp& app) : Dialog(app.instance(), IDD_PATTERN_SETTINGS), app_(app) {
+namespace {
+
+InterfaceWords LoadInterfaceWords(HINSTANCE instance) {
+  InterfaceWords words;
+  words.patternWords.pattern = LoadResourceText(instance, IDS_PATTERN_WORD);
+  words.patternWords.none = LoadResourceText(instance, IDS_PATTERN_NONE_NAME);
+  words.monitor = LoadResourceText(instance, IDS_MONITOR_WORD);
+  return words;
+}
+
+}  // namespace
+
+CParquetaDlg::CParquetaDlg(CParquetaApp& app)
+    : Dialog(app.instance(), IDD_PATTERN_SETTINGS),
+      app_(app),
+      services_{app.settings(), app.legacyRegistry(), app.globals(), app.displays(), app.monitors(),
+                LoadInterfaceWords(app.instance())} {
   appIcon_ = LoadIconW(app.instance(), MAKEINTRESOURCEW(IDI_APP_ICON));
 }
 
@@ -30,7 +48,7 @@ bool CParquetaDlg::OnInitDialog() {
   deleteButton_.Attach(hwnd(), IDC_DELETE_BUTTON);
   applyButton_.Attach(hwnd(), IDC_APPLY_BUTTON);
 
-  if (!RunStartupSequence()) {
+  if (!LoadConfiguration()) {
     // No monitor could be listed: nothing else is built, the program ends.
     ShowResourceMessage(hwnd(), instance(), IDS_UNEXPECTED_ERROR, MB_OK | MB_ICONHAND);
     PostQuitMessage(0);
@@ -53,6 +71,16 @@ bool CParquetaDlg::OnInitDialog() {
   SetPropW(hwnd(), QUADRELLE_MAIN_DIALOG_PROPERTY, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(1)));
   app_.messageLoop().SetMainWindow(hwnd(), this);
   SetTimer(hwnd(), kScanTimerId, kScanTimerMilliseconds, nullptr);
+  return true;
+}
+
+bool CParquetaDlg::LoadConfiguration() {
+  const StartupOutcome outcome = RunStartupSequence(state_, services_);
+  if (!outcome.monitorsListed) return false;
+  ShowMonitorComboItems(monitorCombo_.hwnd(), outcome.monitorComboTexts);
+  if (outcome.migrationSaveFailed) {
+    ShowResourceMessage(hwnd(), instance(), IDS_FILE_SAVE_FAILED, MB_OK | MB_ICONEXCLAMATION);
+  }
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/win32/ui/dialog.h"
 #include "platform/win32/ui/message_loop.h"
 #include "platform/win32/ui/unique_handles.h"
+#include "settings/configuration_services.h"
 
 namespace quadrelle::win32 {
 
@@ -86,9 +87,7 @@ class CParquetaDlg : public Dialog, public MessageFilter, private ScanTickHost {
   void OnTrayCallback(LPARAM mouseMessage);
   // The configuration's start-up sequence: monitors, patterns, registrations, older settings.
   // False when no monitor can be listed.
-  bool RunStartupSequence();
-  enum class DisplayChangeOutcome { MonitorsUnavailable, SameSessionKind, SessionKindChanged };
-  DisplayChangeOutcome RunDisplayChangeSequence();
+  bool LoadConfiguration();
   void OnTimer(UINT_PTR id);
   void OnSaveTimer();
   void OnDestroy();
@@ -131,6 +130,7 @@ class CParquetaDlg : public Dialog, public MessageFilter, private ScanTickHost {
 
   CParquetaApp& app_;
   DialogState state_;
+  ConfigurationServices services_;
   UINT taskbarCreatedMessage_ = 0;
 
   ComboBox monitorCombo_;

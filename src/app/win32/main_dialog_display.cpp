@@ -4,10 +4,13 @@
 #include "app/win32/main_dialog.h"
 #include "app/win32/own_windows.h"
 #include "app/win32/taskbar_state.h"
+#include "monitors/win32/win32_monitor_combo.h"
 #include "placement/hook_messages.h"
 #include "platform/win32/ui/message_box.h"
 #include "platform/win32/win32_boundary.h"
 #include "resources/resource_ids.h"
+#include "settings/display_change_sequence.h"
+#include "settings/save_all.h"
 
 namespace quadrelle::win32 {
 
@@ -26,6 +29,12 @@ void CParquetaDlg::OnTimer(UINT_PTR id) {
       break;
     default:
       break;
+  }
+}
+
+void CParquetaDlg::OnSaveTimer() {
+  if (OnSaveTimerExpired(state_, app_.settings(), app_.globals()) == SaveTimerOutcome::Failed) {
+    ShowResourceMessage(hwnd(), instance(), IDS_FILE_SAVE_FAILED, MB_OK | MB_ICONEXCLAMATION);
   }
 }
 
@@ -60,13 +69,15 @@ void CParquetaDlg::DestroyGridWindows() {
 void CParquetaDlg::RebuildAfterDisplayChange() {
   CloseSecondaryDialogs();
   DestroyGridWindows();
-  const DisplayChangeOutcome outcome = RunDisplayChangeSequence();
-  if (outcome == DisplayChangeOutcome::MonitorsUnavailable) {
+  const DisplayChangeOutcome outcome = RunDisplayChangeSequence(state_, services_);
+  if (!outcome.monitorsListed) {
     ShowResourceMessage(hwnd(), instance(), IDS_UNEXPECTED_ERROR, MB_OK | MB_ICONHAND);
     PostQuitMessage(0);
     return;
   }
-  if (outcome == DisplayChangeOutcome::SessionKindChanged) {
+  ShowMonitorComboItems(monitorCombo_.hwnd(), outcome.monitorComboTexts);
+  if (outcome.monitorLost) StartSaveTimer();
+  if (outcome.sessionChanged) {
     // The pattern list was loaded again from the other session kind's file.
     patternList_.DeleteAllItems();
     for (size_t position = 0; position < state_.patterns.size(); ++position) {

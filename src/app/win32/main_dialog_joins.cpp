@@ -7,20 +7,6 @@
 
 namespace quadrelle::win32 {
 
-bool CParquetaDlg::RunStartupSequence() {
-  // The configuration's start-up sequence joins here.
-  return true;
-}
-
-CParquetaDlg::DisplayChangeOutcome CParquetaDlg::RunDisplayChangeSequence() {
-  // The configuration's display-change sequence joins here.
-  return DisplayChangeOutcome::SameSessionKind;
-}
-
-void CParquetaDlg::OnSaveTimer() {
-  // The full save of the configuration joins here (only while state_.savePending).
-}
-
 void CParquetaDlg::CreateGridWindows() {
   // The grid windows join here.
 }

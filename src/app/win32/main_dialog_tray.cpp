@@ -63,13 +63,21 @@ void CParquetaDlg::ShowTrayMenu() {
   if (graying.about) EnableMenuItem(popup, ID_TRAY_ABOUT, grayed);
 
   // The menu only closes on a click elsewhere while its owner is the foreground window.
+  HWND previousForeground = GetForegroundWindow();
   SetForegroundWindow(hwnd());
   const int command = static_cast<int>(
       TrackPopupMenu(popup, TPM_BOTTOMALIGN | TPM_NONOTIFY | TPM_RETURNCMD, cursor.x, cursor.y, 0, hwnd(), nullptr));
   // Lets the menu close properly when the user clicks outside it next time.
   PostMessageW(hwnd(), WM_NULL, 0, 0);
 
-  switch (TrayCommandFor(command)) {
+  const TrayCommand chosen = TrayCommandFor(command);
+  if (chosen == TrayCommand::None && !IsVisible() && GetForegroundWindow() == hwnd() && previousForeground != hwnd() &&
+      IsWindow(previousForeground) != FALSE) {
+    // Dismissed with nothing clicked elsewhere: the hidden dialog must not keep the keyboard.
+    SetForegroundWindow(previousForeground);
+  }
+
+  switch (chosen) {
     case TrayCommand::PatternSettings:
       ShowWindow(hwnd(), SW_SHOW);
       break;
