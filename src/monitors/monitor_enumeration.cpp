@@ -7,23 +7,25 @@
 namespace quadrelle {
 namespace {
 
-int MagnitudeAsInt(int from, int to) {
+// |to - from|, cut so that from + size stays an int: the rest of the program takes
+// left + width and top + height as edges.
+int SizeFrom(int from, int to) {
   long long size = static_cast<long long>(to) - from;
   if (size < 0) size = -size;
-  return size > INT_MAX ? INT_MAX : static_cast<int>(size);
+  const long long room = static_cast<long long>(INT_MAX) - (from > 0 ? from : 0);
+  return static_cast<int>(size < room ? size : room);
 }
 
 MonitorEntry EntryFromSystemMonitor(const SystemMonitorInfo& monitor, const AnsiCodePage& codePage) {
   MonitorEntry entry;
-  entry.width = MagnitudeAsInt(monitor.monitor.left, monitor.monitor.right);
-  entry.height = MagnitudeAsInt(monitor.monitor.top, monitor.monitor.bottom);
+  entry.width = SizeFrom(monitor.monitor.left, monitor.monitor.right);
+  entry.height = SizeFrom(monitor.monitor.top, monitor.monitor.bottom);
   entry.left = monitor.monitor.left;
   entry.top = monitor.monitor.top;
   entry.deviceName = DeviceNameText(monitor.deviceName, codePage);
   return entry;
 }
 
-// The rest of the program takes left + width and top + height as int edges.
 bool HasUsableRectangle(const MonitorEntry& entry) {
   return entry.width >= 0 && entry.height >= 0 && static_cast<long long>(entry.left) + entry.width <= INT_MAX &&
          static_cast<long long>(entry.top) + entry.height <= INT_MAX;

@@ -182,7 +182,7 @@ TEST_F(EnumerateMonitorsTest, EveryEnumerationStartsFromAnEmptyList) {
   EXPECT_EQ(info.ReportedCount(), 1);
 }
 
-TEST_F(EnumerateMonitorsTest, SystemRectanglesBecomeEntriesWithPositiveSizes) {
+TEST_F(EnumerateMonitorsTest, SystemRectanglesBecomeEntriesWithPositiveSizesInsideTheIntRange) {
   system.remoteSession = true;
   system.monitors.clear();
   SystemMonitorInfo inverted;
@@ -193,6 +193,10 @@ TEST_F(EnumerateMonitorsTest, SystemRectanglesBecomeEntriesWithPositiveSizes) {
   huge.monitor = Rect{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
   huge.deviceName = u"\\\\.\\DISPLAY6";
   system.monitors.emplace_back(huge);
+  SystemMonitorInfo invertedAtTheEnd;
+  invertedAtTheEnd.monitor = Rect{INT_MAX - 10, INT_MAX - 20, 0, 0};
+  invertedAtTheEnd.deviceName = u"\\\\.\\DISPLAY7";
+  system.monitors.emplace_back(invertedAtTheEnd);
 
   ASSERT_EQ(Enumerate(), kMonitorStatusOk);
   EXPECT_EQ(list[0].left, -1280);
@@ -201,6 +205,10 @@ TEST_F(EnumerateMonitorsTest, SystemRectanglesBecomeEntriesWithPositiveSizes) {
   EXPECT_EQ(list[0].height, 1024);
   EXPECT_EQ(list[1].width, INT_MAX);
   EXPECT_EQ(list[1].height, INT_MAX);
+  // Sizes are cut where right and bottom would pass the int range.
+  EXPECT_EQ(list[2].width, 10);
+  EXPECT_EQ(list[2].height, 20);
+  EXPECT_EQ(list[2].Bounds().right, INT_MAX);
 }
 
 TEST(MonitorInfoRecordTest, ReadsTheFieldsAtTheirOffsets) {

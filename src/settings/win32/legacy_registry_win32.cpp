@@ -65,9 +65,9 @@ std::optional<std::u16string> Win32LegacyRegistry::ReadString(const std::u16stri
 }
 
 bool Win32LegacyRegistry::DeleteKeyTree(const std::u16string& parentPath, const std::u16string& leaf) {
-  // SHDeleteKeyW opens the subkey and its descendants itself; the parent only has to be
-  // readable and allow the deletion of a subkey.
-  const OpenKey parent(parentPath, KEY_READ | DELETE);
+  // SHDeleteKeyW opens the subkey and its descendants itself. The parent gets the rights a
+  // tree deletion asks of the key it starts from, and no right to create or relink keys.
+  const OpenKey parent(parentPath, KEY_READ | KEY_SET_VALUE | DELETE);
   if (!parent) return false;
   return SHDeleteKeyW(parent.get(), Wide(leaf)) == ERROR_SUCCESS;
 }
