@@ -8,6 +8,7 @@
 #include "app/scan_tick.h"
 #include "app/win32/about_dialog.h"
 #include "app/win32/tray_icon.h"
+#include "placement/win32/main_dialog_overlays.h"
 #include "platform/win32/ui/controls.h"
 #include "platform/win32/ui/dialog.h"
 #include "platform/win32/ui/message_loop.h"
@@ -147,6 +148,8 @@ class CParquetaDlg : public Dialog, public MessageFilter, private ScanTickHost {
   HICON appIcon_ = nullptr;  // shared resource icon: not destroyed
   std::unique_ptr<CAboutDlg> aboutDialog_;
   std::unique_ptr<Dialog> registrationDialog_;
+  // The grid windows and the Shift-drag snapping, made with the first grid windows.
+  std::unique_ptr<MainDialogOverlays> overlays_;
 };
 
 }  // namespace quadrelle::win32

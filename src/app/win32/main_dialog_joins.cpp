@@ -1,5 +1,5 @@
 // Where the parts built on the main dialog join it. Until a part is there, its join does
-// nothing: no grid windows exist, the list view stays empty, nothing is placed.
+// nothing: the list view stays empty, nothing is placed.
 
 #include "app/win32/application.h"
 #include "app/win32/main_dialog.h"
@@ -8,36 +8,38 @@
 namespace quadrelle::win32 {
 
 void CParquetaDlg::CreateGridWindows() {
-  // The grid windows join here.
+  if (!overlays_) {
+    overlays_ = std::make_unique<MainDialogOverlays>(
+        MainDialogOverlays::Parts{instance(), hwnd(), monitorCombo_.hwnd(), state_, app_.globals(), app_.areaTable(),
+                                  app_.monitors(), app_.settings()});
+  }
+  overlays_->CreateGridWindows();
 }
 
 void CParquetaDlg::DestroyGridWindowList() {
-  // The grid windows join here.
+  if (overlays_) overlays_->DestroyGridWindows();
 }
 
-bool CParquetaDlg::IsAnyGridWindowVisible() const {
-  // The grid windows join here.
-  return false;
-}
+bool CParquetaDlg::IsAnyGridWindowVisible() const { return overlays_ && overlays_->IsAnyGridWindowVisible(); }
 
 void CParquetaDlg::HideAllGridWindows() {
-  // The grid windows join here.
+  if (overlays_) overlays_->HideAllGridWindows();
 }
 
-void CParquetaDlg::ForwardDisplayMessageToGridWindows(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/) {
-  // The grid windows join here.
+void CParquetaDlg::ForwardDisplayMessageToGridWindows(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (overlays_) overlays_->ForwardDisplayMessage(message, wParam, lParam);
 }
 
-void CParquetaDlg::OnHookMouse(WPARAM /*mouseMessage*/) {
-  // Shift-drag snapping joins here.
+void CParquetaDlg::OnHookMouse(WPARAM mouseMessage) {
+  if (overlays_) overlays_->OnHookMouse(mouseMessage);
 }
 
-void CParquetaDlg::OnHookKey(WPARAM /*virtualKey*/, LPARAM /*keyData*/) {
-  // Shift-drag snapping joins here.
+void CParquetaDlg::OnHookKey(WPARAM virtualKey, LPARAM keyData) {
+  if (overlays_) overlays_->OnHookKey(virtualKey, keyData);
 }
 
 void CParquetaDlg::OnSnapTimer() {
-  // Shift-drag snapping joins here: the second fit of the snapped window.
+  if (overlays_) overlays_->OnSnapTimer();
 }
 
 void CParquetaDlg::FillPatternList() {
