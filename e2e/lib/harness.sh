@@ -72,11 +72,15 @@ e2e_equal() {
   fi
 }
 
-# e2e_wait_until TIMEOUT_MS COMMAND...: polls the command every 50 ms until it succeeds.
+# e2e_wait_until TIMEOUT_MS COMMAND...: polls the command every 50 ms until it succeeds; gives
+# up early when the command reports status 2 (the condition can no longer come true).
 e2e_wait_until() {
   local timeout=$1; shift
-  local deadline=$(( $(e2e_now_ms) + timeout ))
-  until "$@"; do
+  local deadline=$(( $(e2e_now_ms) + timeout )) status
+  while :; do
+    "$@" && return 0
+    status=$?
+    ((status == 2)) && return 1
     (( $(e2e_now_ms) >= deadline )) && return 1
     sleep 0.05
   done
@@ -84,15 +88,18 @@ e2e_wait_until() {
 
 # --- the display ----------------------------------------------------------------------------
 
-# Starts a private Xvfb on the first free display number from 210, as a direct child so that its
-# pid is known and nothing else is ever stopped.
+# Starts a private Xvfb on a free display number from 210 on, as a direct child so that its pid
+# is known and nothing else is ever stopped. Runners starting at the same moment may pick the
+# same number: the display is ours only when its lock file names our server's pid.
 e2e_start_xvfb() {
-  local screen=$1 number
-  for number in $(seq 210 399); do
+  local screen=$1 offset number candidate
+  offset=$(( ($$ + RANDOM) % 190 ))
+  for candidate in $(seq 0 189); do
+    number=$(( 210 + (offset + candidate) % 190 ))
     [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
     Xvfb ":$number" -screen 0 "$screen" -noreset -nolisten tcp >"$E2E_OUT/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
-    if e2e_wait_until 10000 _e2e_display_ready ":$number"; then
+    if e2e_wait_until 10000 _e2e_display_ready "$number"; then
       E2E_DISPLAY=":$number"
       export DISPLAY=$E2E_DISPLAY
       return 0
@@ -103,8 +110,10 @@ e2e_start_xvfb() {
   return 1
 }
 
+# Our server runs, holds the display's lock and answers; fails at once when it has died.
 _e2e_display_ready() {
-  kill -0 "$E2E_XVFB_PID" 2>/dev/null && xdpyinfo -display "$1" >/dev/null 2>&1
+  e2e_process_running "$E2E_XVFB_PID" || return 2
+  [[ $(tr -d ' \n' <"/tmp/.X$1-lock" 2>/dev/null) == "$E2E_XVFB_PID" ]] && xdpyinfo -display ":$1" >/dev/null 2>&1
 }
 
 e2e_set_up_two_monitors() {
@@ -340,8 +349,18 @@ e2e_teardown() {
   return 0
 }
 
+# What the screen, Wine's windows and processes looked like when a scenario failed.
+_e2e_record_failure_state() {
+  [[ -n $E2E_PREFIX && -n ${E2E_DISPLAY:-} ]] || return 0
+  e2e_screenshot at-failure
+  e2e_driver windows >"$E2E_OUT/windows-at-failure.txt"
+  e2e_driver processes >"$E2E_OUT/processes-at-failure.txt"
+  e2e_driver tray-icons >"$E2E_OUT/tray-at-failure.txt"
+}
+
 # Ends the scenario: teardown, one result line, and the exit status (0 only without failures).
 e2e_end() {
+  ((E2E_FAILURES == 0 || E2E_TORN_DOWN)) || _e2e_record_failure_state
   e2e_teardown
   local seconds
   seconds=$(awk -v ms=$(( $(e2e_now_ms) - ${E2E_BEGIN_MS:-$(e2e_now_ms)} )) 'BEGIN { printf "%.1f", ms / 1000 }')

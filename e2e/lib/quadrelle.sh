@@ -153,6 +153,16 @@ q_click_control() {
   e2e_click "${center%,*}" "${center#*,}"
 }
 
+# q_activate WINDOW: a click on its title bar, as a user brings a window to the front before
+# typing into it; waits until it is the foreground window.
+q_activate() {
+  local left top right bottom
+  read -r left top right bottom < <(e2e_driver rect "$1") || return 1
+  e2e_click $(( (left + right) / 2 )) $((top + 8))
+  e2e_wait_until 3000 q_is_foreground "$1"
+}
+q_is_foreground() { [[ $(e2e_driver foreground | e2e_field hwnd) == "$1" ]]; }
+
 q_checked() { [[ $(e2e_driver check "$1" "$2") == 1 ]]; }
 
 # q_open_pattern_settings: the tray command; prints the dialog's handle once it is visible.

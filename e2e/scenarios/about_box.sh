@@ -25,6 +25,7 @@ q_dismiss_tray_menu || q_menu_closed
 q_sync
 e2e_equal "one About box is open" "$about" "$(q_dialog "$Q_ABOUT_TITLE")"
 
+e2e_check "a click on its title bar brings the About box to the front" q_activate "$about"
 e2e_key Escape
 e2e_check "[Esc] closes the About box" q_dialog_gone "$Q_ABOUT_TITLE"
 e2e_equal "its window is gone, not hidden" "" "$(q_dialog "$Q_ABOUT_TITLE")"

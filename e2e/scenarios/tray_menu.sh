@@ -51,6 +51,6 @@ e2e_double_click "${center%,*}" "${center#*,}"
 dialog=$(q_dialog "$Q_MAIN_TITLE" --visible --wait=5000)
 e2e_check "a double click on the icon shows the pattern settings dialog" test -n "$dialog"
 e2e_check "the dialog is the foreground window" \
-  e2e_wait_until 3000 eval '[[ $(e2e_driver foreground | e2e_field hwnd) == "$dialog" ]]'
+  e2e_wait_until 3000 q_is_foreground "$dialog"
 
 e2e_end

@@ -14,11 +14,12 @@ bool CollectMatching(const Arguments& arguments, std::vector<WindowInfo>& found)
   const WindowFilter filter = WindowFilter::From(arguments);
   const bool gone = arguments.Has(L"gone");
   const size_t wanted = static_cast<size_t>(arguments.Number(L"count", 1));
-  const bool met = WaitFor(arguments.Number(L"wait", 0), [&] {
+  const long long wait = arguments.Number(L"wait", 0);
+  const bool met = WaitFor(wait, [&] {
     found = TopLevelWindows(filter);
     return gone ? found.empty() : found.size() >= wanted;
   });
-  if (!met) PrintError(gone ? L"timed out: matching windows remain" : L"timed out: no matching window");
+  if (!met && wait > 0) PrintError(gone ? L"timed out: matching windows remain" : L"timed out: no matching window");
   return met;
 }
 
