@@ -214,14 +214,17 @@ bool IniDocument::SetValue(std::u16string_view section, std::u16string_view key,
 }
 
 bool IniDocument::RemoveSection(std::u16string_view section) {
-  bool changed = false;
-  size_t from = 0;
-  while (const std::optional<SectionSpan> span = FindSection(section, from)) {
-    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(span->header),
-                 lines_.begin() + static_cast<std::ptrdiff_t>(span->end));
-    from = span->header;
-    changed = true;
+  // One pass, so that a file of countless repeated headers costs no more than reading it.
+  const std::u16string_view trimmed = TrimIniBlanks(section);
+  std::vector<Line> kept;
+  bool removing = false;
+  for (Line& line : lines_) {
+    const IniLineParts parts = ClassifyIniLine(line.text);
+    if (parts.kind == IniLineKind::SectionHeader) removing = EqualsIgnoringAsciiCase(parts.name, trimmed);
+    if (!removing) kept.push_back(std::move(line));
   }
+  const bool changed = kept.size() != lines_.size();
+  lines_ = std::move(kept);
   return changed;
 }
 
