@@ -105,6 +105,7 @@ TEST_F(StartupSequence, SetingsIniIsCarriedOverIntoConfigIniAndDeleted) {
 
 TEST_F(StartupSequence, RegistrySettingsAreCarriedOverAndTheKeyIsRemoved) {
   AddLegacyRegistrySettings();
+  registry.AddKey(u"Software\\Ombrel\\AnotherProduct");
 
   Start();
 
@@ -114,6 +115,7 @@ TEST_F(StartupSequence, RegistrySettingsAreCarriedOverAndTheKeyIsRemoved) {
   EXPECT_EQ(dialog.patterns[8].name, u"Old");
   EXPECT_TRUE(dialog.hideHintMessage);
   EXPECT_FALSE(registry.HasKey(kLegacyKey));
+  EXPECT_TRUE(registry.HasKey(u"Software\\Ombrel\\AnotherProduct")) << "the maker key keeps another product";
   EXPECT_EQ(files.replacements, 1) << "one full save";
   EXPECT_EQ(Value(store.localFile, u"Monitor2", u"SetPattern"), u"3");
   EXPECT_EQ(Value(store.localFile, u"Pattern8", u"PatternData"), u"(0.30,0.00,0.30,1.00)");
