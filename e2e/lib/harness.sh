@@ -195,10 +195,13 @@ e2e_wine() {
     WINEDLLOVERRIDES="mscoree,mshtml=" LANG="$E2E_LANG" LC_ALL="$E2E_LANG" "$E2E_WINE" "$@"
 }
 
-# e2e_wine_background LOG COMMAND...: starts it in the background; its pid in E2E_LAST_PID.
+# e2e_wine_background LOG COMMAND...: starts it in the background; its pid in E2E_LAST_PID is
+# the pid of the Windows program itself (the subshell turns into it), so that its end, exit
+# status and CPU time are the program's.
 e2e_wine_background() {
   local log=$1; shift
-  e2e_wine "$@" >>"$log" 2>&1 &
+  (exec env DISPLAY="$E2E_DISPLAY" WINEPREFIX="$E2E_PREFIX" WINEDEBUG="${E2E_WINEDEBUG:--all}" \
+    WINEDLLOVERRIDES="mscoree,mshtml=" LANG="$E2E_LANG" LC_ALL="$E2E_LANG" "$E2E_WINE" "$@") >>"$log" 2>&1 &
   E2E_LAST_PID=$!
   E2E_PIDS+=("$E2E_LAST_PID")
 }
