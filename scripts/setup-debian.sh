@@ -31,11 +31,20 @@ if ((${#missing[@]})); then
   apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-# The Japanese end-to-end tests run Wine under this locale.
-if ! locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$'; then
-  if [[ $(id -u) -eq 0 ]]; then
-    sed -i 's/^# *\(ja_JP.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-    grep -q '^ja_JP.UTF-8 UTF-8' /etc/locale.gen || echo 'ja_JP.UTF-8 UTF-8' >>/etc/locale.gen
-    locale-gen >/dev/null
+# The Japanese end-to-end tests run Wine under ja_JP; the number-format tests need a locale whose
+# decimal separator is a comma (de_DE).
+wanted_locales=(ja_JP.UTF-8 de_DE.UTF-8)
+generate=false
+for wanted in "${wanted_locales[@]}"; do
+  short=$(echo "${wanted%%.*}.utf8" | tr 'A-Z' 'a-z')
+  if ! locale -a 2>/dev/null | tr 'A-Z' 'a-z' | grep -qx "$short"; then
+    generate=true
   fi
+done
+if $generate && [[ $(id -u) -eq 0 ]]; then
+  for wanted in "${wanted_locales[@]}"; do
+    sed -i "s/^# *\($wanted UTF-8\)/\1/" /etc/locale.gen
+    grep -q "^$wanted UTF-8" /etc/locale.gen || echo "$wanted UTF-8" >>/etc/locale.gen
+  done
+  locale-gen >/dev/null
 fi
