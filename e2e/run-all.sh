@@ -8,7 +8,10 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
-jobs=${E2E_JOBS:-4}
+# Each scenario needs little CPU and mostly waits on Wine; half the processors keeps them quick.
+jobs=${E2E_JOBS:-$(( $(nproc) / 2 < 1 ? 1 : ($(nproc) / 2 > 8 ? 8 : $(nproc) / 2) ))}
+# A scenario that runs longer than this has hung: it is stopped and counts as failed.
+scenario_timeout=${E2E_SCENARIO_TIMEOUT:-240}
 export QUADRELLE_BIN=${QUADRELLE_BIN:-$root/build/windows/bin}
 out=${E2E_OUT_ROOT:-$here/out}
 export E2E_OUT_ROOT=$out
@@ -44,12 +47,18 @@ mkdir -p "$out"
 source "$here/lib/harness.sh"
 e2e_ensure_prefix_template || exit 2
 
+# One scenario, stopped (and so torn down by its own trap) when the runner is stopped.
 run_one() {
-  local script=$1 name start status seconds
+  local script=$1 name start status seconds child
   name=$(basename "$script" .sh)
   start=$(date +%s%N)
-  bash "$script" >"$out/$name.log" 2>&1
+  timeout -k 20 "$scenario_timeout" bash "$script" >"$out/$name.log" 2>&1 &
+  child=$!
+  trap 'kill -TERM "$child" 2>/dev/null' TERM
+  wait "$child"
   status=$?
+  while kill -0 "$child" 2>/dev/null; do wait "$child"; status=$?; done
+  ((status == 124)) && echo "stopped after ${scenario_timeout} s" >>"$out/$name.log"
   seconds=$(awk -v ns=$(( $(date +%s%N) - start )) 'BEGIN { printf "%.1f", ns / 1e9 }')
   if ((status == 0)); then
     printf 'PASS  %-34s %6s s\n' "$name" "$seconds"
@@ -59,6 +68,15 @@ run_one() {
   fi
   echo "$status" >"$out/$name.status"
 }
+
+stop_all() {
+  trap - INT TERM
+  echo "e2e: stopping the scenarios" >&2
+  kill -TERM $(jobs -p) 2>/dev/null
+  wait
+  exit 130
+}
+trap stop_all INT TERM
 
 began=$(date +%s%N)
 for script in "${scenarios[@]}"; do
