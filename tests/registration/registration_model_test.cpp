@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RenumberCase{"first freed", 1, {2, 3}, 0, 0, {1, 2}},
                       RenumberCase{"nothing above", 0, {1}, 2, 0, {1}},
                       RenumberCase{"urls out of list order", -1, {3, 1, 2}, 0, -1, {2, 0, 1}},
-                      RenumberCase{"the freed index itself stays", 1, {0}, 1, 1, {0}}),
+                      RenumberCase{"the freed index itself stays", 1, {1, 0}, 1, 1, {1, 0}}),
     [](const auto& testCase) {
       std::string name = testCase.param.title;
       for (char& ch : name) {

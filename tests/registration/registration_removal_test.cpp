@@ -138,6 +138,7 @@ TEST_F(RegistrationRemoval, PatternWithoutRegistrationsChangesNothing) {
 TEST_F(RegistrationRemoval, AbsentMonitorWithFileUpdatesRemovesRecordsSectionsAndMonitorSection) {
   ASSERT_TRUE(store().WriteSetPattern(store().activeFile, 3, 2));
   ASSERT_TRUE(store().WriteSetPattern(store().activeFile, 1, 1));
+  ASSERT_TRUE(store().WriteSetPattern(store().activeFile, 4, 0));
   Register(RegAppList{u"NOTEPAD", 3, 0, 2, -1});
   Register(RegAppList{u"CALC", 1, 0, 1, -1});
   Register(RegUrlList{u"http://a/", 3, 1, 2, 0, true});
@@ -206,19 +207,35 @@ TEST_F(RegistrationRemoval, TargetAreaKeepsAWholeBrowserRecordOfAnotherArea) {
   EXPECT_FALSE(Has(u"IEXPLORE2"));
 }
 
-TEST_F(RegistrationRemoval, TargetAreaRemovesTheWholeBrowserRecordOfThatArea) {
-  Register(RegAppList{u"IEXPLORE", 1, 2, 7, 0});
-  Register(RegUrlList{u"http://c/", 1, 3, 7, 1, true});
+struct WholeBrowserPlace {
+  int monitor;
+  int pattern;
+  int area;
+  bool removed;
+};
+
+class TargetAreaWholeBrowser : public RegistrationRemoval, public ::testing::WithParamInterface<WholeBrowserPlace> {};
+
+TEST_P(TargetAreaWholeBrowser, GoesOnlyWhenMonitorPatternAndAreaAllAreTheTarget) {
+  const WholeBrowserPlace& place = GetParam();
+  Register(RegAppList{u"IEXPLORE", place.monitor, place.area, place.pattern, 0});
+  Register(RegUrlList{u"http://c/", 1, 2, 7, 1, true});
   registrations.RegistrationTarget = {1, 7, 2};
   registrations.TargetAreaNames[2][0] = u"IEXPLORE";
+  registrations.TargetAreaUrls[2][0] = u"http://c/";
 
   RemoveTargetAreaRegistrations(registrations, store());
 
-  EXPECT_TRUE(registrations.RegisteredApps.empty());
-  EXPECT_EQ(registrations.RegisteredUrls[0].browserIndex, 0);
-  EXPECT_EQ(Url(0), u"http://c/");
-  EXPECT_EQ(store().browserSectionCount, 1);
+  EXPECT_TRUE(registrations.RegisteredUrls.empty());
+  EXPECT_EQ(registrations.RegisteredApps.empty(), place.removed);
+  EXPECT_EQ(store().browserSectionCount, place.removed ? 0 : 1);
+  EXPECT_EQ(Has(u"IEXPLORE0"), !place.removed);
+  EXPECT_FALSE(Has(u"IEXPLORE1"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Places, TargetAreaWholeBrowser,
+                         ::testing::Values(WholeBrowserPlace{1, 7, 2, true}, WholeBrowserPlace{2, 7, 2, false},
+                                           WholeBrowserPlace{1, 8, 2, false}, WholeBrowserPlace{1, 7, 3, false}));
 
 TEST_F(RegistrationRemoval, TargetAreaThatIsEmptyOrOutOfRangeChangesNothing) {
   Register(RegAppList{u"NOTEPAD", 1, 0, 7, -1});
