@@ -99,7 +99,8 @@ int ListTrayIcons(const Arguments& arguments) {
   const auto tip = arguments.Text(L"tip");
   const bool gone = arguments.Has(L"gone");
   std::vector<TrayIcon> found;
-  const bool met = WaitFor(arguments.Number(L"wait", 0), [&] {
+  const long long wait = arguments.Number(L"wait", 0);
+  const bool met = WaitFor(wait, [&] {
     found.clear();
     for (const TrayIcon& icon : TrayIcons()) {
       if (!tip || *tip == icon.tip) found.push_back(icon);
@@ -111,7 +112,7 @@ int ListTrayIcons(const Arguments& arguments) {
               std::to_wstring((icon.rect.left + icon.rect.right) / 2) + L"," +
               std::to_wstring((icon.rect.top + icon.rect.bottom) / 2));
   }
-  if (!met) PrintError(gone ? L"timed out: the tray icon remains" : L"timed out: no such tray icon");
+  if (!met && wait > 0) PrintError(gone ? L"timed out: the tray icon remains" : L"timed out: no such tray icon");
   return met ? kFound : kNotFound;
 }
 
