@@ -78,6 +78,18 @@ q_dialog_gone() { e2e_driver find --exe="$Q_EXE" --class='#32770' --title="$1" -
 q_visible_windows() { e2e_driver windows --exe="$Q_EXE" --visible; }
 q_no_visible_window() { [[ -z $(q_visible_windows) ]]; }
 
+# q_test_window TITLE [qtestwin options...]: starts a test window; prints its handle once shown.
+q_test_window() {
+  local title=$1; shift
+  e2e_wine_background "$E2E_OUT/testwin-$title.log" "$E2E_BIN/qtestwin.exe" --title="$title" "$@"
+  e2e_driver find --title="$title" --visible --wait=10000 | head -n 1
+}
+
+# Rectangles of the program's visible overlays (its grid windows), one a line.
+q_visible_overlays() { e2e_driver windows --exe="$Q_EXE" --title=GridWnd --visible | e2e_field rect; }
+q_some_overlay_visible() { [[ -n $(q_visible_overlays) ]]; }
+q_no_overlay_visible() { [[ -z $(q_visible_overlays) ]]; }
+
 # --- the tray menu --------------------------------------------------------------------------
 
 # q_open_tray_menu: a right click on the program's tray icon; the open menu's items go to

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Ticking "Do not show this message again." and pressing OK writes "IsHideMessage"="1"; the
-# hint does not come back, neither in this run nor after a restart.
+# Ticking "Do not show this message again." and pressing OK writes "IsHideMessage"="1" beside
+# the settings already in "Config.ini"; the hint does not come back, neither in this run nor
+# after a restart.
 source "$(dirname "$0")/../lib/harness.sh"
 source "$E2E_LIB/quadrelle.sh"
 e2e_begin hint_suppressed desktop
+
+mkdir -p "$(q_config_folder)"
+printf '%s\r\n' "[Monitor1]" "SetPattern=2" "[Pattern8]" "PatternData=(0.250,0.000,0.250,1.000)" \
+  "PatternName=Quarter" >"$(q_config_file)"
 
 e2e_require "the program starts" q_start
 e2e_require "its tray icon appears" q_wait_tray_icon
@@ -20,6 +25,8 @@ e2e_check "the dialog is hidden" q_dialog_gone "$Q_MAIN_TITLE"
 
 hide_message_is_1() { [[ $(e2e_ini_get "$(q_config_file)" Option IsHideMessage) == 1 ]]; }
 e2e_check "Config.ini has [Option] IsHideMessage=1" e2e_wait_until 3000 hide_message_is_1
+e2e_equal "the settings that were there are kept" "2 (0.250,0.000,0.250,1.000) Quarter" \
+  "$(e2e_ini_get "$(q_config_file)" Monitor1 SetPattern) $(e2e_ini_get "$(q_config_file)" Pattern8 PatternData) $(e2e_ini_get "$(q_config_file)" Pattern8 PatternName)"
 
 # closes_without_hint HOW: the dialog hides without any hint. The hint is modal and comes
 # before the dialog hides, so once the dialog is hidden a hint would already be visible.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# A second start ends at once, without any window, while the first keeps running.
+# A second start ends at once, without any window, while the first keeps running with its
+# tray icon and its hooks.
 source "$(dirname "$0")/../lib/harness.sh"
 source "$E2E_LIB/quadrelle.sh"
 e2e_begin second_instance desktop
@@ -26,5 +27,17 @@ e2e_equal "the first instance's windows are unchanged" "$windows_before" \
 e2e_equal "one tray icon of the program" 1 "$(e2e_driver tray-icons --tip="$Q_TIP" | grep -c '^tip=')"
 e2e_check "the first instance still answers its tray icon" q_open_tray_menu
 e2e_check "its menu closes with [Esc]" q_dismiss_tray_menu
+
+# The first instance's hooks still see the input: [Shift] held and a press on a title bar
+# show the overlay; releasing both hides it again.
+window=$(q_test_window Dragged --x=300 --y=200 --width=600 --height=400)
+e2e_require "a test window is shown" test -n "$window"
+read -r left top right bottom < <(e2e_driver rect "$window")
+e2e_driver key --vk=160 --down
+e2e_xdotool mousemove $((left + 200)) $((top + 10)) sleep 0.1 mousedown 1
+e2e_check "a [Shift]-press on its title bar shows the overlay" e2e_wait_until 3000 q_some_overlay_visible
+e2e_xdotool mouseup 1
+e2e_driver key --vk=160 --up
+e2e_check "releasing [Shift] hides it" e2e_wait_until 3000 q_no_overlay_visible
 
 e2e_end
