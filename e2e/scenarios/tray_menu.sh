@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The tray menu: its entries in order, the default item, and which entries are grayed while
-# the pattern settings dialog or the About box is shown; a double click on the icon.
+# the pattern settings dialog, the About box or a snapping overlay is shown; a double click on
+# the icon.
 source "$(dirname "$0")/../lib/harness.sh"
 source "$E2E_LIB/quadrelle.sh"
 e2e_begin tray_menu desktop
@@ -44,6 +45,22 @@ e2e_equal "with the About box shown: only About grayed" \
 e2e_check "[Esc] closes the menu" q_dismiss_tray_menu
 e2e_check "the About box's OK closes it" q_click_control "$about" $Q_ABOUT_OK
 e2e_check "the About box is gone" q_dialog_gone "$Q_ABOUT_TITLE"
+
+# While a snapping overlay is shown: [Shift] held, the button pressed on a title bar and
+# released, and no further key message yet, so the overlay stays.
+window=$(q_test_window Dragged --x=300 --y=200 --width=600 --height=400)
+e2e_require "a test window is shown" test -n "$window"
+read -r left top right bottom < <(e2e_driver rect "$window")
+e2e_driver key --vk=160 --down
+e2e_xdotool mousemove $((left + 200)) $((top + 10)) sleep 0.1 mousedown 1 sleep 0.1 mouseup 1
+e2e_require "a [Shift]-press on the title bar shows an overlay" e2e_wait_until 3000 q_some_overlay_visible
+e2e_require "the menu opens through the overlay" q_open_tray_menu
+e2e_equal "with an overlay shown: settings and registration grayed, About and Exit not" \
+  "1 1 0 0" "$(q_menu_grayed $Q_CMD_PATTERN_SETTINGS) $(q_menu_grayed $Q_CMD_SOFTWARE_REGISTRATION) $(q_menu_grayed $Q_CMD_ABOUT) $(q_menu_grayed $Q_CMD_EXIT)"
+e2e_check "[Esc] closes the menu" q_dismiss_tray_menu
+e2e_driver key --vk=160 --up
+e2e_check "the overlay is gone once [Shift] is up" e2e_wait_until 3000 q_no_overlay_visible
+e2e_driver close "$window"
 
 # A double click on the icon opens the pattern settings dialog in front.
 center=$(e2e_driver tray-icons --tip="$Q_TIP" | e2e_field center | head -n 1)
