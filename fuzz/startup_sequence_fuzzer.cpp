@@ -1,7 +1,8 @@
 // Arbitrary bytes as Config.ini in a temporary folder: the start-up sequence must load them
-// without a fault, keep every loaded value within its limits, and leave the file as it was
-// unless it removes registrations of absent monitors. The full save, a session change and the
-// loss of a monitor then run on what was loaded.
+// without a fault and keep every loaded value within its limits (patterns numbered by position,
+// applied positions inside the list, complete registrations with distinct names, URLs and
+// browser indexes below browserSectionCount). The full save, a session change that loads the
+// saved file and the loss of a monitor then run on what was loaded.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
