@@ -1,5 +1,6 @@
 #include "window_query.h"
 
+#include <iterator>
 #include <map>
 
 #include "../common/console_text.h"

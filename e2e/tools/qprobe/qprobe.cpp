@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <iterator>
 #include <string>
 
 #include "../common/console_text.h"
