@@ -32,6 +32,7 @@ q_language() {
       Q_MENU_SOFTWARE_REGISTRATION="&Software Registration"
       Q_MENU_ABOUT="&About"
       Q_MENU_EXIT="&Exit"
+      Q_SETTINGS_TEXTS="1009=Monitor 1008=Monitor1 1001=&Apply 1002=&Edit 1003=&Delete 1004=&Close"
       ;;
     japanese)
       Q_MAIN_TITLE="分割パターン設定"
@@ -43,6 +44,7 @@ q_language() {
       Q_MENU_SOFTWARE_REGISTRATION="ソフトウェアの登録(&R)"
       Q_MENU_ABOUT="バージョン情報(&A)"
       Q_MENU_EXIT="終了(&E)"
+      Q_SETTINGS_TEXTS="1009=モニター選択 1008=モニター1 1001=適用(&A) 1002=編集(&E) 1003=削除(&D) 1004=閉じる(&C)"
       ;;
   esac
 }
@@ -156,6 +158,16 @@ q_controls() { e2e_driver controls "$1" | tee "$E2E_OUT/controls.txt"; }
 
 # q_control_text DIALOG ID
 q_control_text() { e2e_driver controls "$1" | grep -P "^id=$2\t" | e2e_field title; }
+
+# q_control_texts DIALOG ID...: "ID=text" for each control, blank separated, in the order asked.
+q_control_texts() {
+  local dialog=$1 id texts=() controls
+  controls=$(e2e_driver controls "$dialog")
+  for id in "${@:2}"; do
+    texts+=("$id=$(grep -P "^id=$id\t" <<<"$controls" | e2e_field title | head -n 1)")
+  done
+  echo "${texts[*]}"
+}
 
 # q_click_control DIALOG ID: a left click in the middle of the control.
 q_click_control() {

@@ -26,6 +26,8 @@ e2e_check "[Esc] closes the menu" q_dismiss_tray_menu
 dialog=$(q_open_pattern_settings)
 e2e_check "the pattern settings dialog is titled \"$Q_MAIN_TITLE\"" test -n "$dialog"
 e2e_screenshot pattern-settings-ja
+e2e_equal "the dialog's monitor label and item, and its buttons" "$Q_SETTINGS_TEXTS" \
+  "$(q_control_texts "$dialog" 1009 1008 1001 1002 1003 1004)"
 e2e_key Escape
 hint=$(q_dialog "$Q_HINT_TITLE" --visible --wait=5000)
 e2e_require "the hint message is shown" test -n "$hint"

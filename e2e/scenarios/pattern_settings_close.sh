@@ -14,6 +14,8 @@ e2e_require "\"$Q_MENU_PATTERN_SETTINGS\" shows the pattern settings dialog" tes
 e2e_check "the dialog is the foreground window" \
   e2e_wait_until 3000 q_is_foreground "$dialog"
 e2e_screenshot pattern-settings
+e2e_equal "the dialog's monitor label and item, and its buttons" "$Q_SETTINGS_TEXTS" \
+  "$(q_control_texts "$dialog" 1009 1008 1001 1002 1003 1004)"
 
 # [Esc]: the hint message, then the dialog hides.
 e2e_key Escape
