@@ -27,11 +27,6 @@ class QuietWindowSystem : public SnapWindowSystem {
   bool HasSizingFrame(WindowId) override { return true; }
   bool IsMaximized(WindowId) override { return false; }
   Point CursorPos() override { return cursor; }
-  Point ScreenToClient(WindowId, Point p) override { return Point{p.x - 8, p.y - 31}; }
-  Point ClientToScreen(WindowId, Point p) override { return Point{p.x + 8, p.y + 31}; }
-  bool IsLeftButtonDown() override { return true; }
-  bool IsInMoveOrSizeLoop(WindowId) override { return true; }
-  void PostTitleBarPress(WindowId, Point) override {}
   void SetForeground(WindowId window) override { benchmark::DoNotOptimize(window); }
   void MoveWindow(WindowId, const Rect&) override {}
   void Sleep(unsigned) override {}

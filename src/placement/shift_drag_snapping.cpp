@@ -31,14 +31,11 @@ SnapMouseOutcome ShiftDragSnapping::OnHookMouse(std::uintptr_t mouseMessage) {
   if (!windows_.HasSizingFrame(dragged)) return SnapMouseOutcome::NoSizingFrame;
   if (windows_.IsMaximized(dragged)) return SnapMouseOutcome::Maximized;
 
-  const Point client = windows_.ScreenToClient(dragged, windows_.CursorPos());
-  // The hook reports the press after the fact: by now the window has usually started its own
-  // move loop, or the button is already up. A title-bar press posted then would start a second
-  // move loop that keeps the window on the cursor after the button is released.
-  if (windows_.IsLeftButtonDown() && !windows_.IsInMoveOrSizeLoop(dragged)) {
-    windows_.PostTitleBarPress(dragged, client);
-  }
-  ShowGridWindowAtPoint(windows_.ClientToScreen(dragged, client));
+  // The window moves by its own press, which the hook only reports. No second press is posted
+  // to it: reported after the fact, it would arrive while the window's move loop runs or after
+  // the button is up, start a move loop inside the first, and leave the window hanging on the
+  // cursor once the button is released.
+  ShowGridWindowAtPoint(windows_.CursorPos());
   windows_.SetForeground(dragged);
   return SnapMouseOutcome::OverlayShown;
 }

@@ -21,15 +21,6 @@ class SnapWindowSystem {
   virtual bool IsMaximized(WindowId window) = 0;
 
   virtual Point CursorPos() = 0;
-  virtual Point ScreenToClient(WindowId window, Point screen) = 0;
-  virtual Point ClientToScreen(WindowId window, Point client) = 0;
-
-  // The left mouse button is held down right now (not as the queue last saw it).
-  virtual bool IsLeftButtonDown() = 0;
-  // The window's thread runs a move or size loop of a window.
-  virtual bool IsInMoveOrSizeLoop(WindowId window) = 0;
-  // Posts a left-button press on the title bar at a client point (WM_NCLBUTTONDOWN, HTCAPTION).
-  virtual void PostTitleBarPress(WindowId window, Point client) = 0;
 
   virtual void SetForeground(WindowId window) = 0;
   // Moves and sizes the window's outer rectangle, showing it, without changing its z order.

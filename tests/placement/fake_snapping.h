@@ -31,8 +31,6 @@ struct FakeWindow {
   std::u16string className = u"QTestWindow";
   bool sizingFrame = true;
   bool maximized = false;
-  Point clientOrigin{100, 50};  // screen position of the client area's top-left corner
-  bool inMoveLoop = false;
 };
 
 class FakeSnapWindowSystem : public SnapWindowSystem {
@@ -43,7 +41,6 @@ class FakeSnapWindowSystem : public SnapWindowSystem {
   // Foreground window answers, first to last; the last one is repeated.
   std::vector<WindowId> foregroundAnswers{kNoWindow};
   Point cursor;
-  bool leftButtonDown = true;
 
   WindowId ForegroundWindow() override {
     const WindowId answer = foregroundAnswers[std::min(foregroundCalls_, foregroundAnswers.size() - 1)];
@@ -54,19 +51,6 @@ class FakeSnapWindowSystem : public SnapWindowSystem {
   bool HasSizingFrame(WindowId window) override { return Find(window) && Find(window)->sizingFrame; }
   bool IsMaximized(WindowId window) override { return Find(window) && Find(window)->maximized; }
   Point CursorPos() override { return cursor; }
-  Point ScreenToClient(WindowId window, Point p) override {
-    const Point origin = Find(window) ? Find(window)->clientOrigin : Point{};
-    return Point{p.x - origin.x, p.y - origin.y};
-  }
-  Point ClientToScreen(WindowId window, Point p) override {
-    const Point origin = Find(window) ? Find(window)->clientOrigin : Point{};
-    return Point{p.x + origin.x, p.y + origin.y};
-  }
-  bool IsLeftButtonDown() override { return leftButtonDown; }
-  bool IsInMoveOrSizeLoop(WindowId window) override { return Find(window) && Find(window)->inMoveLoop; }
-  void PostTitleBarPress(WindowId window, Point client) override {
-    journal_.push_back("post caption press " + std::to_string(window) + " " + Text(client));
-  }
   void SetForeground(WindowId window) override { journal_.push_back("foreground " + std::to_string(window)); }
   void MoveWindow(WindowId window, const Rect& outer) override {
     journal_.push_back("move " + std::to_string(window) + " " + Text(outer));

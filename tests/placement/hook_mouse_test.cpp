@@ -19,32 +19,13 @@ struct ShiftPress : SnapFixture {
   }
 };
 
+// The window moves by its own press: nothing is posted to it, it is only brought to the front
+// after the overlay of the cursor's monitor is shown.
 TEST(HookMouse, StartShowsOverlayThenBringsTheWindowToTheFront) {
   ShiftPress f;
-  f.windows.cursor = Point{400, 10};
-  f.windows.leftButtonDown = true;
+  f.windows.cursor = Point{2400, 10};
   EXPECT_EQ(f.Press(), SnapMouseOutcome::OverlayShown);
-  // The press is posted at the client point (cursor minus the client origin (100,50)).
-  EXPECT_EQ(f.journal, (Journal{"post caption press 4242 (300,-40)", "show grid 1", "foreground 4242"}));
-}
-
-// The hook reports the press after the window got it: re-posting it then would start a second
-// move loop, which keeps the window on the cursor after the button is up.
-TEST(HookMouse, PostsNoTitleBarPressWhenTheWindowMovesAlreadyOrTheButtonIsUp) {
-  struct Case {
-    bool buttonDown;
-    bool inMoveLoop;
-    bool posted;
-  };
-  for (const Case c : {Case{true, false, true}, Case{true, true, false}, Case{false, false, false}}) {
-    ShiftPress f;
-    f.windows.leftButtonDown = c.buttonDown;
-    f.windows.windows[kDragged].inMoveLoop = c.inMoveLoop;
-    EXPECT_EQ(f.Press(), SnapMouseOutcome::OverlayShown);
-    EXPECT_EQ(f.journal.front() == "post caption press 4242 (300,-40)", c.posted)
-        << "button down " << c.buttonDown << ", move loop " << c.inMoveLoop;
-    EXPECT_TRUE(f.grids.Grid(0).visible);
-  }
+  EXPECT_EQ(f.journal, (Journal{"show grid 2", "foreground 4242"}));
 }
 
 TEST(HookMouse, WaitsAtMostThreeTimesForAForegroundWindow) {
@@ -52,9 +33,7 @@ TEST(HookMouse, WaitsAtMostThreeTimesForAForegroundWindow) {
     ShiftPress f;
     f.windows.foregroundAnswers = {kNoWindow, kNoWindow, kDragged};
     EXPECT_EQ(f.Press(), SnapMouseOutcome::OverlayShown);
-    EXPECT_EQ(f.journal.at(0), "sleep 200");
-    EXPECT_EQ(f.journal.at(1), "sleep 200");
-    EXPECT_EQ(f.journal.at(2), "post caption press 4242 (300,-40)");
+    EXPECT_EQ(f.journal, (Journal{"sleep 200", "sleep 200", "show grid 1", "foreground 4242"}));
   }
   {
     ShiftPress f;

@@ -24,39 +24,6 @@ Point Win32SnapWindowSystem::CursorPos() {
   return FromPOINT(p);
 }
 
-Point Win32SnapWindowSystem::ScreenToClient(WindowId window, Point screen) {
-  POINT p = ToPOINT(screen);
-  ::ScreenToClient(ToHwnd(window), &p);
-  return FromPOINT(p);
-}
-
-Point Win32SnapWindowSystem::ClientToScreen(WindowId window, Point client) {
-  POINT p = ToPOINT(client);
-  ::ClientToScreen(ToHwnd(window), &p);
-  return FromPOINT(p);
-}
-
-bool Win32SnapWindowSystem::IsLeftButtonDown() {
-  // The asynchronous state is that of the physical buttons: with swapped buttons the primary
-  // (the one that drags) is the right one.
-  const int primary = GetSystemMetrics(SM_SWAPBUTTON) != 0 ? VK_RBUTTON : VK_LBUTTON;
-  return (GetAsyncKeyState(primary) & 0x8000) != 0;
-}
-
-bool Win32SnapWindowSystem::IsInMoveOrSizeLoop(WindowId window) {
-  const DWORD thread = GetWindowThreadProcessId(ToHwnd(window), nullptr);
-  if (thread == 0) return false;
-  GUITHREADINFO info{};
-  info.cbSize = sizeof(info);
-  return GetGUIThreadInfo(thread, &info) && (info.flags & GUI_INMOVESIZE) != 0;
-}
-
-void Win32SnapWindowSystem::PostTitleBarPress(WindowId window, Point client) {
-  const auto x = static_cast<WORD>(static_cast<unsigned>(client.x) & 0xFFFFu);
-  const auto y = static_cast<WORD>(static_cast<unsigned>(client.y) & 0xFFFFu);
-  PostMessageW(ToHwnd(window), WM_NCLBUTTONDOWN, HTCAPTION, static_cast<LPARAM>(MAKELONG(x, y)));
-}
-
 void Win32SnapWindowSystem::SetForeground(WindowId window) { SetForegroundWindow(ToHwnd(window)); }
 
 void Win32SnapWindowSystem::MoveWindow(WindowId window, const Rect& outer) {

@@ -18,11 +18,6 @@ class Win32SnapWindowSystem : public SnapWindowSystem {
   bool HasSizingFrame(WindowId window) override;
   bool IsMaximized(WindowId window) override;
   Point CursorPos() override;
-  Point ScreenToClient(WindowId window, Point screen) override;
-  Point ClientToScreen(WindowId window, Point client) override;
-  bool IsLeftButtonDown() override;
-  bool IsInMoveOrSizeLoop(WindowId window) override;
-  void PostTitleBarPress(WindowId window, Point client) override;
   void SetForeground(WindowId window) override;
   void MoveWindow(WindowId window, const Rect& outer) override;
   void Sleep(unsigned milliseconds) override;
