@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# "&Pattern Settings" shows the dialog; [Esc] and its Close button hide it again through the
-# hint message. Ticking "Do not show this message again." and leaving with [Esc] instead of OK
+# "&Pattern Settings" shows the dialog; [Enter] does not end it; [Esc] and its Close button
+# hide it again through the hint message. Ticking "Do not show this message again." and leaving with [Esc] instead of OK
 # writes nothing, so the hint comes again.
 source "$(dirname "$0")/../lib/harness.sh"
 source "$E2E_LIB/quadrelle.sh"
@@ -16,6 +16,13 @@ e2e_check "the dialog is the foreground window" \
 e2e_screenshot pattern-settings
 e2e_equal "the dialog's monitor label and item, and its buttons" "$Q_SETTINGS_TEXTS" \
   "$(q_control_texts "$dialog" 1009 1008 1001 1002 1003 1004)"
+
+# [Enter] never ends the dialog: it has no OK button.
+e2e_key Return
+q_sync
+e2e_check "[Enter] leaves the dialog open" q_dialog "$Q_MAIN_TITLE" --visible >/dev/null
+e2e_check "and brings no hint" eval '[[ -z $(q_dialog "$Q_HINT_TITLE" --visible) ]]'
+e2e_check "a click on its title bar brings it to the front again" q_activate "$dialog"
 
 # [Esc]: the hint message, then the dialog hides.
 e2e_key Escape
