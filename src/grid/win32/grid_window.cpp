@@ -40,7 +40,7 @@ CGridWnd::CGridWnd(const MonitorEntry& monitor, const Pattern& pattern, GridWind
 CGridWnd::~CGridWnd() { Destroy(); }
 
 bool CGridWnd::CreateOverlay(HWND owner) {
-  WindowClassSpec spec;
+  WindowClassDescription spec;
   spec.name = kGridWindowClass;
   spec.style = CS_DBLCLKS;
   spec.cursor = PencilCursor(services_.instance);

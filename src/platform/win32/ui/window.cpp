@@ -2,17 +2,17 @@
 
 namespace quadrelle::win32 {
 
-bool RegisterWindowClass(HINSTANCE instance, const WindowClassSpec& spec) {
+bool RegisterWindowClass(HINSTANCE instance, const WindowClassDescription& description) {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof(windowClass);
-  windowClass.style = spec.style;
+  windowClass.style = description.style;
   windowClass.lpfnWndProc = &WindowProcedure;
   windowClass.hInstance = instance;
-  windowClass.hIcon = spec.icon;
-  windowClass.hIconSm = spec.smallIcon;
-  windowClass.hCursor = spec.cursor != nullptr ? spec.cursor : LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = spec.background;
-  windowClass.lpszClassName = spec.name;
+  windowClass.hIcon = description.icon;
+  windowClass.hIconSm = description.smallIcon;
+  windowClass.hCursor = description.cursor != nullptr ? description.cursor : LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = description.background;
+  windowClass.lpszClassName = description.name;
   if (RegisterClassExW(&windowClass) != 0) return true;
   return GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }

@@ -8,7 +8,7 @@ namespace quadrelle::win32 {
 
 // What a window class of the program looks like. Every class registered through
 // RegisterWindowClass dispatches to a Window object.
-struct WindowClassSpec {
+struct WindowClassDescription {
   const wchar_t* name = nullptr;
   UINT style = 0;                  // CS_ flags
   HCURSOR cursor = nullptr;        // none: the arrow
@@ -18,7 +18,7 @@ struct WindowClassSpec {
 };
 
 // Registers the class for this module; registering an existing class again succeeds.
-bool RegisterWindowClass(HINSTANCE instance, const WindowClassSpec& spec);
+bool RegisterWindowClass(HINSTANCE instance, const WindowClassDescription& description);
 
 // A window of one of the program's own classes. The object is attached to its window from
 // WM_NCCREATE to WM_NCDESTROY and receives every message in between through HandleMessage.
