@@ -3,8 +3,9 @@
 # started. Sourced by every scenario:
 #
 #   source "$(dirname "$0")/../lib/harness.sh"
+#   source "$E2E_LIB/quadrelle.sh"
 #   e2e_begin my_scenario desktop      # or: dual [--compositor]
-#   e2e_start_program
+#   e2e_require "the program starts" q_start
 #   e2e_check "the tray icon is shown" q_wait_tray_icon
 #   e2e_end
 #
@@ -113,7 +114,7 @@ e2e_start_xvfb() {
 # Our server runs, holds the display's lock and answers; fails at once when it has died.
 _e2e_display_ready() {
   e2e_process_running "$E2E_XVFB_PID" || return 2
-  [[ $(tr -d ' \n' <"/tmp/.X$1-lock" 2>/dev/null) == "$E2E_XVFB_PID" ]] && xdpyinfo -display ":$1" >/dev/null 2>&1
+  [[ $(tr -d ' \n' 2>/dev/null <"/tmp/.X$1-lock") == "$E2E_XVFB_PID" ]] && xdpyinfo -display ":$1" >/dev/null 2>&1
 }
 
 e2e_set_up_two_monitors() {

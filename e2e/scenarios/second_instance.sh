@@ -18,6 +18,7 @@ while e2e_process_running "$second_pid"; do
   q_visible_windows >>"$E2E_OUT/visible-during-second.txt"
 done
 e2e_check "the second instance ends within 5 s" e2e_wait_process_exit "$second_pid" 5000
+e2e_equal "it ends cleanly (exit status 0)" 0 "${E2E_EXIT_STATUS:-still running}"
 e2e_equal "no window was visible while it ran" "" "$(cat "$E2E_OUT/visible-during-second.txt")"
 
 e2e_check "the first instance is still running" e2e_process_running "$first_pid"
