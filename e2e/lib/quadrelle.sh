@@ -195,5 +195,9 @@ q_open_pattern_settings() {
   q_dialog "$Q_MAIN_TITLE" --visible --wait=5000 | head -n 1
 }
 
-# q_exit: the tray command "&Exit", then waits for the end of the process.
-q_exit() { q_tray_command "$Q_CMD_EXIT" && e2e_wait_process_exit "$Q_PID" "${1:-10000}"; }
+# q_exit: the tray command "&Exit", then waits for the end of the process, which must end
+# cleanly (exit status 0).
+q_exit() {
+  q_tray_command "$Q_CMD_EXIT" && e2e_wait_process_exit "$Q_PID" "${1:-10000}" || return 1
+  ((E2E_EXIT_STATUS == 0)) || { e2e_log "the program ended with status $E2E_EXIT_STATUS"; return 1; }
+}
