@@ -17,6 +17,7 @@ int PrintRect(const Arguments& arguments);     // rect HWND -> "left top right b
 int PrintForeground(const Arguments& arguments);
 int CloseWindow(const Arguments& arguments);   // close HWND (posts WM_CLOSE)
 int PostToWindow(const Arguments& arguments);  // post HWND MESSAGE [WPARAM [LPARAM]]
+int BroadcastToWindows(const Arguments& arguments);  // broadcast MESSAGE [WPARAM [LPARAM]] [filter]
 int ListControls(const Arguments& arguments);  // controls HWND
 int PrintCheck(const Arguments& arguments);    // check HWND ID -> BM_GETCHECK
 int ClickButton(const Arguments& arguments);   // click HWND ID (posts BM_CLICK)

@@ -28,6 +28,8 @@ const Command kCommands[] = {
     {L"foreground", quadrelle::e2e::PrintForeground, L"foreground"},
     {L"close", quadrelle::e2e::CloseWindow, L"close HWND   (posts WM_CLOSE)"},
     {L"post", quadrelle::e2e::PostToWindow, L"post HWND MESSAGE [WPARAM [LPARAM]]"},
+    {L"broadcast", quadrelle::e2e::BroadcastToWindows,
+     L"broadcast MESSAGE [WPARAM [LPARAM]] [filters as for windows]   (sends to each top-level window)"},
     {L"controls", quadrelle::e2e::ListControls, L"controls HWND"},
     {L"check", quadrelle::e2e::PrintCheck, L"check HWND ID   -> BM_GETCHECK"},
     {L"click", quadrelle::e2e::ClickButton, L"click HWND ID   (posts BM_CLICK)"},

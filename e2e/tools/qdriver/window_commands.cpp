@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "../common/console_text.h"
 #include "commands.h"
@@ -79,6 +80,22 @@ int PostToWindow(const Arguments& arguments) {
   const WPARAM wParam = count > 2 ? static_cast<WPARAM>(arguments.PositionalNumber(2)) : 0;
   const LPARAM lParam = count > 3 ? static_cast<LPARAM>(arguments.PositionalNumber(3)) : 0;
   return PostMessageW(window, message, wParam, lParam) ? kFound : kNotFound;
+}
+
+// As the system announces a change to every top-level window: a send to each matching one,
+// with a time-out so that a hung window does not hang the driver.
+int BroadcastToWindows(const Arguments& arguments) {
+  const auto message = static_cast<UINT>(arguments.PositionalNumber(0));
+  const auto count = arguments.Positional().size();
+  const WPARAM wParam = count > 1 ? static_cast<WPARAM>(arguments.PositionalNumber(1)) : 0;
+  const LPARAM lParam = count > 2 ? static_cast<LPARAM>(arguments.PositionalNumber(2)) : 0;
+  const std::vector<WindowInfo> windows = TopLevelWindows(WindowFilter::From(arguments));
+  for (const WindowInfo& window : windows) {
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(window.handle, message, wParam, lParam, SMTO_ABORTIFHUNG, 2000, &ignored);
+    PrintLine(HandleText(window.handle));
+  }
+  return windows.empty() ? kNotFound : kFound;
 }
 
 }  // namespace quadrelle::e2e
