@@ -24,6 +24,7 @@ int ClickButton(const Arguments& arguments);   // click HWND ID (posts BM_CLICK)
 int ListProcesses(const Arguments& arguments); // processes [--exe=NAME] [--wait=MS [--gone]]
 int ListMonitors(const Arguments& arguments);
 int ListTrayIcons(const Arguments& arguments); // tray-icons [--tip=TEXT] [--wait=MS [--gone]]
+int DeleteTrayIcon(const Arguments& arguments); // tray-delete HWND [ID]
 int ListMenuItems(const Arguments& arguments); // menu [--pid=N|--exe=NAME] [--wait=MS]
 int RepeatShift(const Arguments& arguments);   // shift --every=MS --for=MS [--stop-file=PATH] [--up]
 int SendKey(const Arguments& arguments);       // key --vk=N [--down|--up]

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <string>
 #include <vector>
@@ -114,6 +115,16 @@ int ListTrayIcons(const Arguments& arguments) {
   }
   if (!met && wait > 0) PrintError(gone ? L"timed out: the tray icon remains" : L"timed out: no such tray icon");
   return met ? kFound : kNotFound;
+}
+
+// The shell names an icon by its window and id, whoever asks: this is how a test takes away
+// a program's icon as a restarting shell does, before it announces "TaskbarCreated".
+int DeleteTrayIcon(const Arguments& arguments) {
+  NOTIFYICONDATAW icon{};
+  icon.cbSize = sizeof icon;
+  icon.hWnd = WindowArgument(arguments, 0);
+  icon.uID = arguments.Positional().size() > 1 ? static_cast<UINT>(arguments.PositionalNumber(1)) : 0;
+  return Shell_NotifyIconW(NIM_DELETE, &icon) ? kFound : kNotFound;
 }
 
 }  // namespace quadrelle::e2e

@@ -9,6 +9,17 @@
 namespace quadrelle::e2e {
 namespace {
 
+// A message given by number, or by name as registered with RegisterWindowMessageW
+// ("TaskbarCreated").
+UINT MessageArgument(const Arguments& arguments, size_t index) {
+  if (index >= arguments.Positional().size()) throw UsageError{L"missing message"};
+  const std::wstring& word = arguments.Positional()[index];
+  if (!word.empty() && word[0] >= L'0' && word[0] <= L'9') return static_cast<UINT>(ParseNumber(word));
+  const UINT message = RegisterWindowMessageW(word.c_str());
+  if (message == 0) throw UsageError{L"cannot register the message " + word};
+  return message;
+}
+
 // The windows matching the filter, after waiting (--wait) until at least --count of them exist,
 // or with --gone until none does.
 bool CollectMatching(const Arguments& arguments, std::vector<WindowInfo>& found) {
@@ -75,7 +86,7 @@ int CloseWindow(const Arguments& arguments) {
 
 int PostToWindow(const Arguments& arguments) {
   HWND window = WindowArgument(arguments, 0);
-  const auto message = static_cast<UINT>(arguments.PositionalNumber(1));
+  const UINT message = MessageArgument(arguments, 1);
   const auto count = arguments.Positional().size();
   const WPARAM wParam = count > 2 ? static_cast<WPARAM>(arguments.PositionalNumber(2)) : 0;
   const LPARAM lParam = count > 3 ? static_cast<LPARAM>(arguments.PositionalNumber(3)) : 0;
@@ -85,7 +96,7 @@ int PostToWindow(const Arguments& arguments) {
 // As the system announces a change to every top-level window: a send to each matching one,
 // with a time-out so that a hung window does not hang the driver.
 int BroadcastToWindows(const Arguments& arguments) {
-  const auto message = static_cast<UINT>(arguments.PositionalNumber(0));
+  const UINT message = MessageArgument(arguments, 0);
   const auto count = arguments.Positional().size();
   const WPARAM wParam = count > 1 ? static_cast<WPARAM>(arguments.PositionalNumber(1)) : 0;
   const LPARAM lParam = count > 2 ? static_cast<LPARAM>(arguments.PositionalNumber(2)) : 0;
