@@ -32,6 +32,7 @@ q_language() {
       Q_MENU_SOFTWARE_REGISTRATION="&Software Registration"
       Q_MENU_ABOUT="&About"
       Q_MENU_EXIT="&Exit"
+      Q_SAVE_FAILED_TEXT="Failed to save a file. Retry the operation."
       Q_SETTINGS_TEXTS="1009=Monitor 1008=Monitor1 1001=&Apply 1002=&Edit 1003=&Delete 1004=&Close"
       ;;
     japanese)
@@ -44,6 +45,7 @@ q_language() {
       Q_MENU_SOFTWARE_REGISTRATION="ソフトウェアの登録(&R)"
       Q_MENU_ABOUT="バージョン情報(&A)"
       Q_MENU_EXIT="終了(&E)"
+      Q_SAVE_FAILED_TEXT="ファイルの保存に失敗しました。もう一度操作をやりなおしてください。"
       Q_SETTINGS_TEXTS="1009=モニター選択 1008=モニター1 1001=適用(&A) 1002=編集(&E) 1003=削除(&D) 1004=閉じる(&C)"
       ;;
   esac
