@@ -40,12 +40,12 @@ CGridWnd::CGridWnd(const MonitorEntry& monitor, const Pattern& pattern, GridWind
 CGridWnd::~CGridWnd() { Destroy(); }
 
 bool CGridWnd::CreateOverlay(HWND owner) {
-  WindowClassDescription spec;
-  spec.name = kGridWindowClass;
-  spec.style = CS_DBLCLKS;
-  spec.cursor = PencilCursor(services_.instance);
-  spec.background = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-  if (!RegisterWindowClass(services_.instance, spec)) return false;
+  WindowClassDescription windowClass;
+  windowClass.name = kGridWindowClass;
+  windowClass.style = CS_DBLCLKS;
+  windowClass.cursor = PencilCursor(services_.instance);
+  windowClass.background = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  if (!RegisterWindowClass(services_.instance, windowClass)) return false;
 
   // WS_POPUP without caption or sizing frame, hidden until one of the Show operations.
   if (!Create(services_.instance, kGridWindowClass, kInteractiveExStyle, WS_POPUP, kGridWindowText, MonitorRect(),
