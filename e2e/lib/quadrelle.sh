@@ -58,7 +58,7 @@ q_config_file() { echo "$E2E_APPDATA/Ombrel/Quadrelle/Config.ini"; }
 # q_start: starts the program in the background; its Linux pid in Q_PID, its start time in
 # Q_START_MS. The program's output goes to program.log.
 q_start() {
-  [[ -f $E2E_BIN/$Q_EXE ]] || { e2e_fail "$Q_EXE is not built in $E2E_BIN"; return 1; }
+  [[ -f $E2E_BIN/$Q_EXE ]] || { e2e_log "$Q_EXE is not built in $E2E_BIN"; return 1; }
   Q_START_MS=$(e2e_now_ms)
   e2e_wine_background "$E2E_OUT/program.log" "$E2E_BIN/$Q_EXE"
   Q_PID=$E2E_LAST_PID
