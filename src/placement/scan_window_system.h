@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "placement/window_id.h"
+#include "platform/geometry.h"
+
+namespace quadrelle {
+
+// Window style bits the placement scan looks at (the values of WS_SYSMENU and WS_THICKFRAME).
+constexpr std::uint32_t kStyleSystemMenu = 0x00080000;
+constexpr std::uint32_t kStyleSizingFrame = 0x00040000;
+
+// The operations on the desktop's top-level windows that the placement scan uses. None of them
+// may wait on another program: a window that hangs must not hang the scan.
+class ScanWindowSystem {
+ public:
+  virtual ~ScanWindowSystem() = default;
+
+  // Every top-level window, in the order the system reports them.
+  virtual std::vector<WindowId> TopLevelWindows() = 0;
+  // The window's style bits; 0 for a window that is gone.
+  virtual std::uint32_t Style(WindowId window) = 0;
+  virtual bool IsVisible(WindowId window) = 0;
+  // The window's class name, at most 256 characters; empty for a window that is gone.
+  virtual std::u16string ClassName(WindowId window) = 0;
+  virtual WindowId ForegroundWindow() = 0;
+  virtual bool IsMaximized(WindowId window) = 0;
+  // Restores a maximised window to its normal size.
+  virtual void Restore(WindowId window) = 0;
+  // Moves and sizes the window's outer rectangle, showing it, without changing its z order.
+  virtual void MoveWindow(WindowId window, const Rect& outer) = 0;
+};
+
+}  // namespace quadrelle

@@ -1,0 +1,180 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "patterns/area_table.h"
+#include "placement/browser_address_source.h"
+#include "placement/placement_scan.h"
+#include "placement/registered_pattern_display.h"
+#include "placement/scan_window_system.h"
+#include "placement/window_app_names.h"
+
+// A desktop of top-level windows for the placement scan, with the grid windows' pattern
+// display behind it. Effects on windows and monitors go to one journal, in order.
+
+namespace quadrelle::testing {
+
+using ScanJournal = std::vector<std::string>;
+
+inline std::string RectText(const Rect& r) {
+  return "[" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+         std::to_string(r.bottom) + "]";
+}
+
+struct DesktopWindow {
+  WindowId id = kNoWindow;
+  std::u16string appName;  // empty: the process is not in the snapshot
+  std::u16string className = u"AppWindowClass";
+  std::uint32_t style = kStyleSystemMenu | kStyleSizingFrame;
+  bool visible = true;
+  bool maximized = false;
+  // What a browser window answers when asked for its address; none: it does not answer.
+  std::optional<std::u16string> address = std::u16string();
+};
+
+class FakeScanDesktop : public ScanWindowSystem,
+                        public WindowAppNames,
+                        public BrowserAddressSource,
+                        public RegisteredPatternDisplay {
+ public:
+  explicit FakeScanDesktop(AreaTable& table) : table_(table) {}
+
+  std::vector<DesktopWindow> windows;  // in the order the system reports them
+  WindowId foreground = kNoWindow;
+  ScanJournal journal;                 // moves, restores, pattern displays, address requests
+  std::vector<std::string> nameCalls;  // "start scan" and "name of N", in order
+  // The areas a monitor gets when a pattern is shown on it: display number -> pattern -> areas.
+  std::map<int, std::map<int, std::vector<LayoutArea>>> layouts;
+
+  DesktopWindow& Add(WindowId id, const std::u16string& appName) {
+    windows.push_back(DesktopWindow{});
+    windows.back().id = id;
+    windows.back().appName = appName;
+    return windows.back();
+  }
+  DesktopWindow& Window(WindowId id) {
+    for (DesktopWindow& w : windows) {
+      if (w.id == id) return w;
+    }
+    throw std::out_of_range("no such test window");
+  }
+  void Close(WindowId id) {
+    for (auto it = windows.begin(); it != windows.end(); ++it) {
+      if (it->id == id) {
+        windows.erase(it);
+        return;
+      }
+    }
+  }
+  // Journal entries of one kind ("move", "restore", ...).
+  std::vector<std::string> Entries(const std::string& kind) const {
+    std::vector<std::string> found;
+    for (const std::string& e : journal) {
+      if (e.rfind(kind + " ", 0) == 0) found.push_back(e);
+    }
+    return found;
+  }
+
+  std::vector<WindowId> TopLevelWindows() override {
+    std::vector<WindowId> ids;
+    for (const DesktopWindow& w : windows) ids.push_back(w.id);
+    return ids;
+  }
+  std::uint32_t Style(WindowId id) override { return Find(id) ? Find(id)->style : 0; }
+  bool IsVisible(WindowId id) override { return Find(id) && Find(id)->visible; }
+  std::u16string ClassName(WindowId id) override { return Find(id) ? Find(id)->className : u""; }
+  WindowId ForegroundWindow() override { return foreground; }
+  bool IsMaximized(WindowId id) override { return Find(id) && Find(id)->maximized; }
+  void Restore(WindowId id) override {
+    journal.push_back("restore " + std::to_string(id));
+    if (Find(id)) Find(id)->maximized = false;
+  }
+  void MoveWindow(WindowId id, const Rect& outer) override {
+    journal.push_back("move " + std::to_string(id) + " " + RectText(outer));
+  }
+
+  void StartScan() override { nameCalls.push_back("start scan"); }
+  std::u16string AppNameOfWindow(WindowId id) override {
+    nameCalls.push_back("name of " + std::to_string(id));
+    return Find(id) ? Find(id)->appName : u"";
+  }
+
+  std::optional<std::u16string> BrowserUrlOfWindow(WindowId id) override {
+    journal.push_back("address of " + std::to_string(id));
+    return Find(id) ? Find(id)->address : std::optional<std::u16string>(u"");
+  }
+
+  void EnsureRegisteredPattern(int displayNumber, int patternNumber) override {
+    journal.push_back("pattern " + std::to_string(patternNumber) + " on " + std::to_string(displayNumber));
+    const auto monitor = layouts.find(displayNumber);
+    if (monitor == layouts.end()) return;
+    const auto layout = monitor->second.find(patternNumber);
+    const MonitorAreas* current = table_.Find(displayNumber);
+    if (layout == monitor->second.end() || current == nullptr) return;
+    table_.Replace(MonitorAreas{displayNumber, current->left, current->top, layout->second});
+  }
+
+ private:
+  DesktopWindow* Find(WindowId id) {
+    for (DesktopWindow& w : windows) {
+      if (w.id == id) return &w;
+    }
+    return nullptr;
+  }
+  AreaTable& table_;
+};
+
+inline CGlobalVariable::RegAppList App(const std::u16string& name, int monitor, int pattern, int area,
+                                       int browserIndex = -1) {
+  CGlobalVariable::RegAppList r;
+  r.name = name;
+  r.monitor = monitor;
+  r.pattern = pattern;
+  r.area = area;
+  r.browserIndex = browserIndex;
+  return r;
+}
+
+inline CGlobalVariable::RegUrlList Url(const std::u16string& url, int monitor, int pattern, int area, bool specifyUrl,
+                                       int browserIndex) {
+  CGlobalVariable::RegUrlList r;
+  r.url = url;
+  r.monitor = monitor;
+  r.pattern = pattern;
+  r.area = area;
+  r.specifyUrl = specifyUrl;
+  r.browserIndex = browserIndex;
+  return r;
+}
+
+// Monitor 1: 1920 x 1080 at (0,0) with a task bar below 1040, showing quadrants. Monitor 2:
+// 1280 x 1024 to its right, showing two columns. The scan over a fake desktop.
+struct ScanWorld {
+  static constexpr Rect kMonitor1TopLeft{0, 0, 960, 520};
+  static constexpr Rect kMonitor1TopRight{960, 0, 1920, 520};
+  static constexpr Rect kMonitor1BottomRight{960, 520, 1920, 1040};
+  static constexpr Rect kMonitor2Left{1920, 0, 2560, 1024};
+  static constexpr Rect kMonitor2Right{2560, 0, 3200, 1024};
+
+  AreaTable table;
+  FakeScanDesktop desktop{table};
+  CGlobalVariable registrations;
+  ScannedWindowLists scanned;
+  std::vector<std::u16string> appNames;
+  PlacementScanner scanner{PlacementScanner::Parts{desktop, desktop, desktop, desktop, registrations, table, scanned,
+                                                   appNames}};
+
+  ScanWorld() {
+    table.Replace(MonitorAreas{1, 0, 0, {{0, 0, 960, 520}, {960, 0, 1920, 520}, {0, 520, 960, 1040}, {960, 520, 1920, 1040}}});
+    table.Replace(MonitorAreas{2, 1920, 0, {{0, 0, 640, 1024}, {640, 0, 1280, 1024}}});
+  }
+
+  void Scan() { scanner.PlacementScan(); }
+  std::string Move(WindowId id, const Rect& r) const { return "move " + std::to_string(id) + " " + RectText(r); }
+};
+
+}  // namespace quadrelle::testing
