@@ -15,4 +15,8 @@ bool AddTrayIconWithRetry(TrayShell& shell) {
   return true;
 }
 
+bool RestoreTrayIconAfterTaskbarCreated(TrayShell& shell) {
+  return AddTrayIconWithRetry(shell) || shell.Modify();
+}
+
 }  // namespace quadrelle

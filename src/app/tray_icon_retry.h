@@ -22,4 +22,9 @@ constexpr unsigned kTrayRetryPauseMilliseconds = 200;
 // failure gives up at once.
 bool AddTrayIconWithRetry(TrayShell& shell);
 
+// Adds the icon again after the shell announced "TaskbarCreated". Windows also announces it when
+// the icons were kept (a change of display scaling, a remote-desktop connection); NIM_ADD then
+// fails because the icon exists, and the icon still being there counts as success.
+bool RestoreTrayIconAfterTaskbarCreated(TrayShell& shell);
+
 }  // namespace quadrelle

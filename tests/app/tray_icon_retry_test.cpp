@@ -92,5 +92,31 @@ TEST(TrayIconRetryOrder, ChecksForTheIconBeforeEveryPause) {
   EXPECT_EQ(shell.calls, expected);
 }
 
+struct RestoreCase {
+  const char* name;
+  std::vector<Answer> adds;
+  std::vector<bool> modifies;
+  bool present;
+};
+
+class TrayIconAfterTaskbarCreated : public testing::TestWithParam<RestoreCase> {};
+
+TEST_P(TrayIconAfterTaskbarCreated, KeepsAnIconTheShellStillHas) {
+  const RestoreCase& c = GetParam();
+  ScriptedShell shell(c.adds, c.modifies);
+  EXPECT_EQ(RestoreTrayIconAfterTaskbarCreated(shell), c.present);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TrayIconAfterTaskbarCreated,
+    testing::Values(
+        // The shell restarted and lost every icon: the icon goes in again.
+        RestoreCase{"LostIconIsAddedAgain", {Answer::Added}, {}, true},
+        // Display scaling changed and the shell kept the icon: adding fails, the icon is there.
+        RestoreCase{"KeptIconCountsAsPresent", {Answer::Failed}, {true}, true},
+        // No shell at all: the program cannot be reached and must end.
+        RestoreCase{"NoShellGivesUp", {Answer::Failed}, {false}, false}),
+    [](const testing::TestParamInfo<RestoreCase>& param) { return std::string(param.param.name); });
+
 }  // namespace
 }  // namespace quadrelle

@@ -14,6 +14,11 @@ bool CParquetaDlg::AddTrayIcon() {
   return trayIcon_.Add();
 }
 
+bool CParquetaDlg::RestoreTrayIcon() {
+  trayIcon_.Prepare(hwnd(), kTrayCallbackMessage, appIcon_, LoadResourceText(instance(), IDS_VERSION_TEXT));
+  return trayIcon_.Restore();
+}
+
 void CParquetaDlg::OnTrayCallback(LPARAM mouseMessage) {
   switch (TrayMouseActionFor(static_cast<std::intptr_t>(mouseMessage))) {
     case TrayMouseAction::OpenPatternSettings:

@@ -45,6 +45,12 @@ bool TrayIcon::Add() {
   return added_;
 }
 
+bool TrayIcon::Restore() {
+  ShellNotifyArea shell(data_);
+  added_ = RestoreTrayIconAfterTaskbarCreated(shell);
+  return added_;
+}
+
 void TrayIcon::Remove() {
   if (!added_) return;
   Shell_NotifyIconW(NIM_DELETE, &data_);

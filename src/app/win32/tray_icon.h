@@ -15,6 +15,8 @@ class TrayIcon {
   void Prepare(HWND window, UINT callbackMessage, HICON icon, const std::u16string& tip);
   // Adds the icon; a shell that times out is asked again (AddTrayIconWithRetry).
   bool Add();
+  // Adds the icon again after "TaskbarCreated"; an icon the shell kept counts as added.
+  bool Restore();
   // Removes the icon if it was added.
   void Remove();
 
