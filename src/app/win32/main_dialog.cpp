@@ -134,8 +134,8 @@ bool CParquetaDlg::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
       break;
   }
   if (taskbarCreatedMessage_ != 0 && message == taskbarCreatedMessage_) {
-    // The shell was restarted: the icon must be added again, or nobody could reach the program.
-    if (!AddTrayIcon()) PostQuitMessage(0);
+    // The shell was restarted: the icon must be there again, or nobody could reach the program.
+    if (!RestoreTrayIcon()) PostQuitMessage(0);
     return false;
   }
   return false;

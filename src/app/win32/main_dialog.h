@@ -44,6 +44,8 @@ class CParquetaDlg : public Dialog, public MessageFilter, private ScanTickHost {
 
   // The tray icon.
   bool AddTrayIcon();
+  // After "TaskbarCreated": adds the icon again, or keeps the one the shell still has.
+  bool RestoreTrayIcon();
   void OpenPatternSettings();
   void ShowTrayMenu();
 
