@@ -26,6 +26,12 @@ bool HasStyles(std::uint32_t style, std::uint32_t wanted) { return (style & want
 }  // namespace
 
 void PlacementScanner::PlacementScan() {
+  if (scanning_) return;
+  struct ScanInProgress {
+    bool& flag;
+    explicit ScanInProgress(bool& f) : flag(f) { flag = true; }
+    ~ScanInProgress() { flag = false; }
+  } inProgress(scanning_);
   std::vector<WindowId>().swap(scanned_.ScannedWindows);
   fittedBrowsers_.clear();
   appNames_.StartScan();

@@ -43,7 +43,8 @@ class PlacementScanner {
         scanned_(parts.scannedWindows),
         registeredAppNames_(parts.registeredAppNames) {}
 
-  // One scan over every top-level window.
+  // One scan over every top-level window. A scan started while one runs (a timer message
+  // dispatched while a browser is asked for its address) does nothing.
   void PlacementScan();
   // One window of a scan in progress.
   ScanOutcome ScanWindow(WindowId window);
@@ -74,6 +75,7 @@ class PlacementScanner {
   std::vector<std::u16string>& registeredAppNames_;
   std::vector<FittedIE> fittedBrowsers_;
   std::vector<FittedIE> previousFittedBrowsers_;
+  bool scanning_ = false;
 };
 
 }  // namespace quadrelle

@@ -175,6 +175,16 @@ TEST_F(BrowserScan, AClaimOnAnAbsentMonitorRecordsNothingAndIsTriedAgain) {
   }
 }
 
+TEST_F(BrowserScan, AScanStartedWhileABrowserIsAskedDoesNothing) {
+  desktop.Add(11, u"NOTEPAD");
+  registrations.RegisteredApps = {App(u"NOTEPAD", 1, 0, 1)};
+  desktop.duringAddressRequest = [this] { Scan(); };
+  ScanShowing(u"http://example.com/news/");
+  EXPECT_THAT(Moves(), ElementsAre(Move(kBrowser, kMonitor1TopLeft), Move(11, kMonitor1TopRight)));
+  EXPECT_THAT(scanner.PreviousFittedBrowsers(), ElementsAre(FittedIE{kBrowser, u"example.com/news"}));
+  EXPECT_EQ(scanned.PreviousScannedWindows, (std::vector<WindowId>{11}));
+}
+
 TEST_F(BrowserScan, FindsTheRecordOfTheLastScanOnly) {
   ScanShowing(u"http://example.com/news/");
   std::u16string url;

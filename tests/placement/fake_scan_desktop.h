@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "patterns/area_table.h"
@@ -47,6 +49,8 @@ class FakeScanDesktop : public ScanWindowSystem,
   WindowId foreground = kNoWindow;
   ScanJournal journal;                 // moves, restores, pattern displays, address requests
   std::vector<std::string> nameCalls;  // "start scan" and "name of N", in order
+  // Runs while a browser is asked for its address (once), as a message dispatched then would.
+  std::function<void()> duringAddressRequest;
   // The areas a monitor gets when a pattern is shown on it: display number -> pattern -> areas.
   std::map<int, std::map<int, std::vector<LayoutArea>>> layouts;
 
@@ -105,6 +109,7 @@ class FakeScanDesktop : public ScanWindowSystem,
 
   std::optional<std::u16string> BrowserUrlOfWindow(WindowId id) override {
     journal.push_back("address of " + std::to_string(id));
+    if (duringAddressRequest) std::exchange(duringAddressRequest, nullptr)();
     return Find(id) ? Find(id)->address : std::optional<std::u16string>(u"");
   }
 
