@@ -72,7 +72,7 @@ void CParquetaDlg::EndEditing() {
 }
 
 void CParquetaDlg::PlacementScan() {
-  // The automatic placement scan joins here.
+  if (overlays_) overlays_->PlacementScan();
 }
 
 void CParquetaDlg::StartRegistrationMode() {

@@ -18,7 +18,9 @@ MainDialogOverlays::MainDialogOverlays(const Parts& parts)
                 {}},
       grids_(services_),
       snapping_(parts.state, grids_, parts.mainDialog, parts.monitorCombo, parts.monitors, parts.registrations,
-                scannedWindows_, processNames_) {}
+                scannedWindows_, processNames_),
+      placementScan_(MainDialogPlacementScan::Parts{processNames_, snapping_, parts.registrations, parts.areaTable,
+                                                    scannedWindows_, parts.settings.RegisteredAppNames}) {}
 
 void MainDialogOverlays::ForwardDisplayMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   for (std::size_t i = 0; i < grids_.Count(); ++i) {

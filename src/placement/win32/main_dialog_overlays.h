@@ -9,6 +9,7 @@
 #include "patterns/area_table.h"
 #include "patterns/win32/win32_monitor_queries.h"
 #include "placement/scanned_windows.h"
+#include "placement/win32/main_dialog_placement_scan.h"
 #include "placement/win32/main_dialog_snapping.h"
 #include "registration/global_variable.h"
 #include "registration/win32/process_name_lookup.h"
@@ -46,6 +47,8 @@ class MainDialogOverlays {
   LRESULT OnHookMouse(WPARAM mouseMessage) { return snapping_.OnHookMouse(mouseMessage); }
   LRESULT OnHookKey(WPARAM virtualKey, LPARAM keyLParam) { return snapping_.OnHookKey(virtualKey, keyLParam); }
   void OnSnapTimer() { snapping_.OnSnapTimer(); }
+  // ScanTimer: places new windows of registered software.
+  void PlacementScan() { placementScan_.PlacementScan(); }
 
   GridWindowList& gridWindows() { return grids_; }
   MainDialogSnapping& snapping() { return snapping_; }
@@ -62,6 +65,7 @@ class MainDialogOverlays {
   ScannedWindowLists scannedWindows_;
   ProcessNameLookup processNames_;
   MainDialogSnapping snapping_;
+  MainDialogPlacementScan placementScan_;
 };
 
 }  // namespace quadrelle::win32

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "patterns/area_table.h"
+#include "placement/paced_browser_addresses.h"
+#include "placement/placement_scan.h"
+#include "placement/win32/browser_pane_query.h"
+#include "placement/win32/main_dialog_snapping.h"
+#include "placement/win32/win32_scan_window_system.h"
+#include "registration/global_variable.h"
+#include "registration/win32/process_name_lookup.h"
+
+namespace quadrelle::win32 {
+
+// The placement scan as the main dialog runs it at every scan-timer tick, on the real desktop,
+// with the processes' names, the browsers' addresses and the grid windows' patterns.
+class MainDialogPlacementScan {
+ public:
+  struct Parts {
+    ProcessNameLookup& processNames;
+    MainDialogSnapping& snapping;
+    const CGlobalVariable& registrations;
+    const AreaTable& areaTable;
+    ScannedWindowLists& scannedWindows;
+    std::vector<std::u16string>& registeredAppNames;
+  };
+  explicit MainDialogPlacementScan(const Parts& parts);
+  MainDialogPlacementScan(const MainDialogPlacementScan&) = delete;
+  MainDialogPlacementScan& operator=(const MainDialogPlacementScan&) = delete;
+
+  void PlacementScan() { scanner_.PlacementScan(); }
+
+ private:
+  // One process snapshot for each scan.
+  class ProcessAppNames final : public WindowAppNames {
+   public:
+    explicit ProcessAppNames(ProcessNameLookup& lookup) : lookup_(lookup) {}
+    void StartScan() override { lookup_.StartScan(); }
+    std::u16string AppNameOfWindow(WindowId window) override { return lookup_.AppNameOfWindow(ToHwnd(window)); }
+
+   private:
+    ProcessNameLookup& lookup_;
+  };
+
+  class SnappingPatterns final : public RegisteredPatternDisplay {
+   public:
+    explicit SnappingPatterns(MainDialogSnapping& snapping) : snapping_(snapping) {}
+    void EnsureRegisteredPattern(int displayNumber, int patternNumber) override {
+      snapping_.EnsureRegisteredPattern(displayNumber, patternNumber);
+    }
+
+   private:
+    MainDialogSnapping& snapping_;
+  };
+
+  class TickClock final : public MillisecondClock {
+   public:
+    std::uint64_t NowMilliseconds() override { return GetTickCount64(); }
+  };
+
+  Win32ScanWindowSystem windows_;
+  ProcessAppNames appNames_;
+  SnappingPatterns patterns_;
+  TickClock clock_;
+  BrowserPaneQuery browserQuery_;
+  PacedBrowserAddresses browserAddresses_;
+  PlacementScanner scanner_;
+};
+
+}  // namespace quadrelle::win32
