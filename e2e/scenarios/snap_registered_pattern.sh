@@ -3,9 +3,8 @@
 # pattern 3: a [Shift]-drag of it switches monitor 2's overlay to pattern 7 (the window then
 # snaps into a quadrant, not a column), and the configuration's "SetPattern" stays 3.
 #
-# The snapping knows a window as registered only when the last placement scan recorded it. As
-# long as the program has no placement scan, nothing records the window: the scenario then says
-# so and checks nothing else.
+# The snapping knows a window as registered only when the last placement scan recorded it: the
+# scan must first have put the window into its area.
 source "$(dirname "$0")/../lib/harness.sh"
 source "$E2E_LIB/quadrelle.sh"
 source "$(dirname "$0")/snap_common.bash"
@@ -18,11 +17,8 @@ win=$(snap_test_window Registered --x=200 --y=200 --width=640 --height=480)
 e2e_require "a test window of the registered application QTESTWIN" test -n "$win"
 
 # Area 1 of pattern 7 on monitor 2: its upper right quadrant.
-if ! snap_rect_becomes "$win" "2560 0 3200 512" 3000; then
-  e2e_log "SKIP: no placement scan placed the registered window, so the snapping cannot know it"
-  e2e_end
-fi
-e2e_log "ok: the placement scan put the registered window into its area"
+e2e_require "the placement scan puts the registered window into its area" \
+  snap_rect_becomes "$win" "2560 0 3200 512" 3000
 
 # Take it from its area back onto monitor 1, drop it, then drag it onto monitor 2.
 snap_press_title 2800 12
