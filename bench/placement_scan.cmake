@@ -1,0 +1,1 @@
+quadrelle_add_benchmark(placement_scan_bench ${CMAKE_CURRENT_LIST_DIR}/placement_scan_bench.cpp)
