@@ -15,10 +15,13 @@ std::optional<std::u16string> PacedBrowserAddresses::BrowserUrlOfWindow(WindowId
   if (quiet) return std::nullopt;
 
   BrowserAnswer answer = query_.QueryBrowserAddress(window);
+  const std::uint64_t answeredAt = clock_.NowMilliseconds();
   if (!answer.answered) {
-    quietUntil_.emplace_back(window, clock_.NowMilliseconds() + kQuietMilliseconds);
+    quietUntil_.emplace_back(window, answeredAt + kQuietAfterNoAnswerMilliseconds);
     return std::nullopt;
   }
+  const std::uint64_t took = answeredAt > now ? answeredAt - now : 0;
+  if (took > 0) quietUntil_.emplace_back(window, answeredAt + took * kQuietPerAnswerMillisecond);
   return std::move(answer.address);
 }
 

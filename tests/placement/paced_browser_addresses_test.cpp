@@ -1,5 +1,5 @@
-// Browser address requests for the scan: a browser that let a request time out is left alone
-// for a while instead of costing a time-out at every scan.
+// Browser address requests for the scan: a browser that let a request time out, or answered
+// slowly, is left alone for a while instead of holding up every scan.
 
 #include <algorithm>
 #include <map>
@@ -24,20 +24,23 @@ class FakeClock : public MillisecondClock {
   std::uint64_t NowMilliseconds() override { return now; }
 };
 
-// Answers from a table; a window that does not answer takes the whole time-out.
+// Answers from a table, taking the time the table gives; a window that does not answer takes
+// the whole time-out.
 class FakeQuery : public BrowserAddressQuery {
  public:
   explicit FakeQuery(FakeClock& clock) : clock_(clock) {}
-  static constexpr std::uint64_t kTimeOut = 250;
+  static constexpr std::uint64_t kTimeOut = 500;
   std::map<WindowId, BrowserAnswer> answers;
+  std::map<WindowId, std::uint64_t> answerMilliseconds;
   std::vector<WindowId> asked;
 
   BrowserAnswer QueryBrowserAddress(WindowId window) override {
     asked.push_back(window);
     const BrowserAnswer answer = answers[window];
-    if (!answer.answered) clock_.now += kTimeOut;
+    clock_.now += answer.answered ? answerMilliseconds[window] : kTimeOut;
     return answer;
   }
+  long Count(WindowId window) const { return std::count(asked.begin(), asked.end(), window); }
 
  private:
   FakeClock& clock_;
@@ -55,28 +58,43 @@ struct PacedAddresses : ::testing::Test {
   }
 };
 
-TEST_F(PacedAddresses, PassesAnswersOnAndAsksAnsweringBrowsersEveryTime) {
-  EXPECT_THAT(addresses.BrowserUrlOfWindow(1), Optional(Eq(u"http://example.com/")));
-  EXPECT_THAT(addresses.BrowserUrlOfWindow(3), Optional(Eq(u"")));
-  EXPECT_THAT(addresses.BrowserUrlOfWindow(1), Optional(Eq(u"http://example.com/")));
-  EXPECT_THAT(query.asked, ElementsAre(1, 3, 1));
+TEST_F(PacedAddresses, PassesAnswersOnAndAsksQuickBrowsersAtEveryScan) {
+  query.answerMilliseconds[1] = 40;
+  for (int scan = 0; scan < 3; ++scan) {
+    EXPECT_THAT(addresses.BrowserUrlOfWindow(1), Optional(Eq(u"http://example.com/"))) << scan;
+    EXPECT_THAT(addresses.BrowserUrlOfWindow(3), Optional(Eq(u""))) << scan;
+    clock.now += 200;
+  }
+  EXPECT_THAT(query.asked, ElementsAre(1, 3, 1, 3, 1, 3));
 }
 
-TEST_F(PacedAddresses, LeavesABrowserThatTimedOutAloneForTheQuietTimeAfterTheTimeOut) {
+TEST_F(PacedAddresses, LeavesABrowserThatTimedOutAloneForAWhileAfterTheTimeOut) {
   EXPECT_EQ(addresses.BrowserUrlOfWindow(2), std::nullopt);
   const std::uint64_t timedOutAt = clock.now;  // the time-out has passed
-  for (clock.now = timedOutAt; clock.now < timedOutAt + PacedBrowserAddresses::kQuietMilliseconds; clock.now += 200) {
+  const std::uint64_t quietEnd = timedOutAt + PacedBrowserAddresses::kQuietAfterNoAnswerMilliseconds;
+  for (; clock.now < quietEnd; clock.now += 200) {
     EXPECT_EQ(addresses.BrowserUrlOfWindow(2), std::nullopt);
     EXPECT_THAT(addresses.BrowserUrlOfWindow(1), Optional(Eq(u"http://example.com/")));  // others are still asked
   }
-  EXPECT_EQ(std::count(query.asked.begin(), query.asked.end(), 2), 1);
+  EXPECT_EQ(query.Count(2), 1);
 
-  clock.now = timedOutAt + PacedBrowserAddresses::kQuietMilliseconds;
+  clock.now = quietEnd;
   query.answers[2] = BrowserAnswer{true, u"http://back.example/"};
   EXPECT_THAT(addresses.BrowserUrlOfWindow(2), Optional(Eq(u"http://back.example/")));
-  // Answering again, it is asked at every scan.
+  // Answering at once again, it is asked at every scan.
   EXPECT_THAT(addresses.BrowserUrlOfWindow(2), Optional(Eq(u"http://back.example/")));
-  EXPECT_EQ(std::count(query.asked.begin(), query.asked.end(), 2), 3);
+  EXPECT_EQ(query.Count(2), 3);
+}
+
+TEST_F(PacedAddresses, LeavesASlowBrowserAloneFourTimesAsLongAsItsAnswerTook) {
+  query.answerMilliseconds[1] = 300;
+  EXPECT_THAT(addresses.BrowserUrlOfWindow(1), Optional(Eq(u"http://example.com/")));
+  const std::uint64_t quietEnd = clock.now + 4 * 300;
+  for (; clock.now < quietEnd; clock.now += 200) EXPECT_EQ(addresses.BrowserUrlOfWindow(1), std::nullopt);
+  EXPECT_EQ(query.Count(1), 1);
+  clock.now = quietEnd;
+  EXPECT_THAT(addresses.BrowserUrlOfWindow(1), Optional(Eq(u"http://example.com/")));
+  EXPECT_EQ(query.Count(1), 2);
 }
 
 }  // namespace

@@ -16,9 +16,10 @@ HWND FindBrowserPane(HWND topLevel);
 // initialised on the calling thread.
 class BrowserPaneQuery final : public BrowserAddressQuery {
  public:
-  // How long the pane may take to hand over its document. A browser that is not hung answers
-  // within a few milliseconds; a hung one is given up at once.
-  static constexpr UINT kTimeOutMilliseconds = 250;
+  // How long the pane may take to hand over its document. A hung browser is given up at once;
+  // a busy one at this bound, half of the longest wait the scan could afford. (Under Wine the
+  // hand-over alone takes about 250 ms.)
+  static constexpr UINT kTimeOutMilliseconds = 500;
 
   BrowserPaneQuery(const BrowserPaneQuery&) = delete;
   BrowserPaneQuery& operator=(const BrowserPaneQuery&) = delete;
