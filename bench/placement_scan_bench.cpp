@@ -73,7 +73,8 @@ class BenchDesktop : public ScanWindowSystem,
 
 struct BenchWorld {
   explicit BenchWorld(int count) : desktop(count) {
-    table.Replace(MonitorAreas{1, 0, 0, {{0, 0, 960, 520}, {960, 0, 1920, 520}, {0, 520, 960, 1040}, {960, 520, 1920, 1040}}});
+    table.Replace(
+        MonitorAreas{1, 0, 0, {{0, 0, 960, 520}, {960, 0, 1920, 520}, {0, 520, 960, 1040}, {960, 520, 1920, 1040}}});
     table.Replace(MonitorAreas{2, 1920, 0, {{0, 0, 640, 1024}, {640, 0, 1280, 1024}}});
     auto app = [](const char16_t* name, int monitor, int area) {
       CGlobalVariable::RegAppList r;
