@@ -7,6 +7,23 @@
 
 namespace quadrelle::win32 {
 
+namespace {
+
+// How long the taskbar may take to answer before it is taken for busy.
+constexpr UINT kTaskbarAnswerMilliseconds = 200;
+
+// SHAppBarMessage sends its request to the taskbar and waits for the answer without a time-out;
+// asked while the taskbar cannot answer an empty message in time, it would hold the user
+// interface up with it.
+bool TaskbarIsBusy() {
+  const HWND taskbar = FindWindowW(L"Shell_TrayWnd", nullptr);
+  if (taskbar == nullptr) return false;  // a shell without this window answers through its own
+  DWORD_PTR ignored = 0;
+  return SendMessageTimeoutW(taskbar, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kTaskbarAnswerMilliseconds, &ignored) == 0;
+}
+
+}  // namespace
+
 bool IsWindows8OrLaterWorkstation() {
   OSVERSIONINFOEXW wanted{};
   wanted.dwOSVersionInfoSize = sizeof(wanted);
@@ -24,6 +41,8 @@ bool IsWindows8OrLaterWorkstation() {
 std::optional<Rect> TaskbarRect() {
   APPBARDATA bar{};
   bar.cbSize = sizeof(bar);
+  // Busy or hung, it is taken for one still being put in place: asked again at the next tick.
+  if (TaskbarIsBusy()) return Rect{};
   if (SHAppBarMessage(ABM_GETTASKBARPOS, &bar) == 0) return std::nullopt;
   return FromRECT(bar.rc);
 }

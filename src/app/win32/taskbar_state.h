@@ -10,7 +10,8 @@ namespace quadrelle::win32 {
 // display change.
 bool IsWindows8OrLaterWorkstation();
 
-// The taskbar's rectangle (ABM_GETTASKBARPOS), or none when no taskbar answers.
+// The taskbar's rectangle (ABM_GETTASKBARPOS), or none when no taskbar answers. A taskbar too
+// busy to answer at once reads as an empty rectangle, as while it is being put in place.
 std::optional<Rect> TaskbarRect();
 
 }  // namespace quadrelle::win32
