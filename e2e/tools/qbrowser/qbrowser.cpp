@@ -19,7 +19,12 @@
 #include <iterator>
 #include <string>
 
+#include "../common/test_window_support.h"
+
 namespace {
+
+using quadrelle::e2e::OptionValue;
+using quadrelle::e2e::RegisterPlainWindowClass;
 
 constexpr GUID kIidHtmlDocument = {0x626FC520, 0xA41E, 0x11CF, {0xA7, 0x31, 0x00, 0xA0, 0xC9, 0x08, 0x26, 0x37}};
 constexpr GUID kIidServiceProvider = {0x6D5140C1, 0x7436, 0x11CE, {0x80, 0x34, 0x00, 0xAA, 0x00, 0x60, 0x09, 0xFA}};
@@ -219,13 +224,6 @@ LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
-bool OptionValue(const std::wstring& word, const wchar_t* name, std::wstring& value) {
-  const std::wstring prefix = std::wstring(L"--") + name + L"=";
-  if (word.rfind(prefix, 0) != 0) return false;
-  value = word.substr(prefix.size());
-  return true;
-}
-
 void ParseOptions() {
   int count = 0;
   wchar_t** words = CommandLineToArgvW(GetCommandLineW(), &count);
@@ -243,26 +241,15 @@ void ParseOptions() {
   LocalFree(words);
 }
 
-bool RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure) {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = procedure;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-  windowClass.lpszClassName = name;
-  return RegisterClassExW(&windowClass) != 0;
-}
-
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   ParseOptions();
   if (FAILED(CoInitialize(nullptr))) return 1;
   getObjectMessage = RegisterWindowMessageW(L"WM_HTML_GETOBJECT");
-  if (!RegisterWindowClass(instance, L"IEFrame", FrameProc) ||
-      !RegisterWindowClass(instance, L"Shell DocObject View", DefWindowProcW) ||
-      !RegisterWindowClass(instance, L"Internet Explorer_Server", PaneProc)) {
+  if (!RegisterPlainWindowClass(instance, L"IEFrame", FrameProc) ||
+      !RegisterPlainWindowClass(instance, L"Shell DocObject View", DefWindowProcW) ||
+      !RegisterPlainWindowClass(instance, L"Internet Explorer_Server", PaneProc)) {
     return 1;
   }
   HWND frame = CreateWindowExW(0, L"IEFrame", options.title.c_str(), WS_OVERLAPPEDWINDOW, options.x, options.y,
@@ -277,11 +264,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   ShowWindow(frame, SW_SHOWNORMAL);
   UpdateWindow(frame);
 
-  MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
+  quadrelle::e2e::RunMessageLoop();
   CoUninitialize();
   return 0;
 }

@@ -10,7 +10,11 @@
 #include <cwchar>
 #include <string>
 
+#include "../common/test_window_support.h"
+
 namespace {
+
+using quadrelle::e2e::OptionValue;
 
 struct Options {
   std::wstring title = L"Quadrelle test window";
@@ -22,13 +26,6 @@ struct Options {
   bool maximized = false;
   bool dialogFrame = false;
 };
-
-bool OptionValue(const std::wstring& word, const wchar_t* name, std::wstring& value) {
-  const std::wstring prefix = std::wstring(L"--") + name + L"=";
-  if (word.rfind(prefix, 0) != 0) return false;
-  value = word.substr(prefix.size());
-  return true;
-}
 
 Options ParseOptions() {
   Options options;
@@ -62,14 +59,7 @@ LRESULT CALLBACK TestWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   const Options options = ParseOptions();
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = TestWindowProc;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-  windowClass.lpszClassName = options.className.c_str();
-  if (!RegisterClassExW(&windowClass)) return 1;
+  if (!quadrelle::e2e::RegisterPlainWindowClass(instance, options.className.c_str(), TestWindowProc)) return 1;
 
   const DWORD style = options.dialogFrame ? (WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU) : WS_OVERLAPPEDWINDOW;
   HWND window = CreateWindowExW(0, options.className.c_str(), options.title.c_str(), style, options.x, options.y,
@@ -78,10 +68,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   ShowWindow(window, options.maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
   UpdateWindow(window);
 
-  MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
+  quadrelle::e2e::RunMessageLoop();
   return 0;
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// What the test tools that show windows of their own (qtestwin, qbrowser) have in common:
+// reading "--name=value" options, registering a plain window class and running the loop.
+
+namespace quadrelle::e2e {
+
+// True when `word` is "--<name>=<value>"; `value` then holds what follows the "=".
+bool OptionValue(const std::wstring& word, const wchar_t* name, std::wstring& value);
+
+// A class with the arrow cursor and the window colour as its background; false when it could
+// not be registered.
+bool RegisterPlainWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure);
+
+// Runs the thread's message loop until WM_QUIT.
+void RunMessageLoop();
+
+}  // namespace quadrelle::e2e
