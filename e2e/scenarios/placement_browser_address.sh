@@ -26,7 +26,10 @@ cp "$E2E_BIN/qbrowser.exe" "$E2E_TMP/iexplore.exe"
 url_file="$E2E_TMP/address.txt"
 windows_path() { local path=${1//\//\\}; echo "Z:$path"; }
 navigate() { printf '%s\n' "$1" >"$url_file.new" && mv "$url_file.new" "$url_file"; }
-FOLLOW_MS=4000
+# A browser that answered slowly or not at all is left alone for up to five seconds before it is
+# asked again, so following a navigation may take that long on a loaded machine.
+FOLLOW_MS=12000
+STAY_MS=4000
 # stays_at WINDOW RECT MS: the window keeps the rectangle during the whole time.
 _rect_differs() { [[ $(snap_rect "$1") != "$2" ]]; }
 stays_at() { _snap_rect_is "$1" "$2" && ! e2e_wait_until "$3" _rect_differs "$1" "$2"; }
@@ -48,7 +51,7 @@ e2e_check "on a sport page, the longer registered URL moves it to the sport area
   snap_rect_becomes "$browser" "$SPORT_AREA" "$FOLLOW_MS"
 
 navigate "http://elsewhere.org/"
-e2e_check "on an unregistered page it stays where it is" stays_at "$browser" "$SPORT_AREA" "$FOLLOW_MS"
+e2e_check "on an unregistered page it stays where it is" stays_at "$browser" "$SPORT_AREA" "$STAY_MS"
 
 navigate "http://example.com/news/"
 e2e_check "back on a news page it returns to the news area" snap_rect_becomes "$browser" "$NEWS_AREA" "$FOLLOW_MS"
