@@ -3,14 +3,12 @@
 // folder is a real one, so every replacement pays for its fsync and rename.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <stdexcept>
 #include <string>
 
 #include "platform/posix/iconv_code_page.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/text.h"
+#include "support/temp_folder.h"
 #include "settings/ini_engine.h"
 
 namespace {
@@ -19,23 +17,6 @@ using quadrelle::DecimalText;
 
 constexpr int kSections = 100;
 constexpr int kKeysPerSection = 5;
-
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quadrelle-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  std::u16string File(const char* name) const { return quadrelle::Utf8ToUtf16(path_ + "/" + name); }
-
- private:
-  std::string path_;
-};
 
 bool WriteAllKeys(quadrelle::IniEngine& ini, const std::u16string& file) {
   bool ok = true;
@@ -49,11 +30,11 @@ bool WriteAllKeys(quadrelle::IniEngine& ini, const std::u16string& file) {
 }
 
 void Run(benchmark::State& state, bool grouped) {
-  ScratchFolder folder;
+  quadrelle::testing::TempFolder folder;
   quadrelle::PosixFileSystem files;
   quadrelle::IconvCodePage ansi(1252);
   quadrelle::IniEngine ini(files, ansi);
-  const std::u16string file = folder.File("Config.ini");
+  const std::u16string file = folder.File16("Config.ini");
   for (auto _ : state) {
     state.PauseTiming();
     files.Delete(file);
@@ -68,11 +49,11 @@ void Run(benchmark::State& state, bool grouped) {
 
 // The reads of a load: every key of the written file once, each read going to the file.
 void BM_500Reads(benchmark::State& state) {
-  ScratchFolder folder;
+  quadrelle::testing::TempFolder folder;
   quadrelle::PosixFileSystem files;
   quadrelle::IconvCodePage ansi(1252);
   quadrelle::IniEngine ini(files, ansi);
-  const std::u16string file = folder.File("Config.ini");
+  const std::u16string file = folder.File16("Config.ini");
   ini.BeginGroupedWrite();
   WriteAllKeys(ini, file);
   if (!ini.EndGroupedWrite()) state.SkipWithError("the file could not be written");

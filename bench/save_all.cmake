@@ -4,5 +4,6 @@ quadrelle_add_benchmark(save_all_bench
   ${CMAKE_CURRENT_LIST_DIR}/save_all_bench.cpp
   ${CMAKE_SOURCE_DIR}/tests/support/fake_legacy_registry.cpp
   ${CMAKE_SOURCE_DIR}/tests/support/fake_monitor_sources.cpp
+  ${CMAKE_SOURCE_DIR}/tests/support/temp_folder.cpp
 )
 target_include_directories(save_all_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)

@@ -4,9 +4,6 @@
 // counted and reported per iteration.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <stdexcept>
 #include <string>
 
 #include "app/dialog_state.h"
@@ -15,6 +12,7 @@
 #include "platform/posix/iconv_code_page.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/text.h"
+#include "support/temp_folder.h"
 #include "registration/global_variable.h"
 #include "settings/configuration_services.h"
 #include "settings/ini_engine.h"
@@ -53,26 +51,9 @@ class CountingFileSystem final : public FileSystem {
   PosixFileSystem real_;
 };
 
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quadrelle-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  std::u16string File(const char* name) const { return Utf8ToUtf16(path_ + "/" + name); }
-
- private:
-  std::string path_;
-};
-
 // Everything the sequences run on, with a busy configuration in memory.
 struct BusyConfiguration {
-  ScratchFolder folder;
+  quadrelle::testing::TempFolder folder;
   CountingFileSystem files;
   IconvCodePage ansi{1252};
   IniEngine ini{files, ansi};
@@ -88,9 +69,9 @@ struct BusyConfiguration {
                                  InterfaceWords{PatternWords{u"Pattern", u"None"}, u"Monitor"}};
 
   BusyConfiguration() {
-    store.localFile = folder.File("Config.ini");
-    store.remoteFile = folder.File("ConfigRemote.ini");
-    store.legacyFile = folder.File("Setings.ini");
+    store.localFile = folder.File16("Config.ini");
+    store.remoteFile = folder.File16("ConfigRemote.ini");
+    store.legacyFile = folder.File16("Setings.ini");
     store.activeFile = store.localFile;
     library.available = false;
     for (int i = 0; i < kMonitors; ++i) {
