@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "loading/sequence_fixture.h"
+#include "settings/sequence_fixture.h"
 #include "model/running_state.h"
 #include "platform/text.h"
 #include "registration/global_variable.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "grid/area_texts.h"
-#include "loading/configuration_fixture.h"
+#include "settings/configuration_fixture.h"
 #include "registration_ui/app_select_model.h"
 #include "registration/global_variable.h"
 #include "registration/registration_printers.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "loading/sequence_fixture.h"
+#include "settings/sequence_fixture.h"
 #include "registration/registration_printers.h"
 #include "settings/display_change_sequence.h"
 #include "settings/save_all.h"

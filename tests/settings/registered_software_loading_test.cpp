@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "loading/sequence_fixture.h"
+#include "settings/sequence_fixture.h"
 #include "registration/registration_printers.h"
 #include "settings/registered_software_loader.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/pattern_deletion.h"
 #include "app/pattern_saving.h"
-#include "loading/sequence_fixture.h"
+#include "settings/sequence_fixture.h"
 #include "settings/display_change_sequence.h"
 #include "settings/startup_sequence.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "loading/sequence_fixture.h"
+#include "settings/sequence_fixture.h"
 #include "settings/startup_sequence.h"
 
 namespace quadrelle {

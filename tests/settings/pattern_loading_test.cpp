@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "loading/sequence_fixture.h"
+#include "settings/sequence_fixture.h"
 #include "settings/configuration_loader.h"
 
 namespace quadrelle {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "loading/sequence_fixture.h"
+#include "settings/sequence_fixture.h"
 #include "settings/configuration_loader.h"
 #include "settings/registered_software_loader.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "loading/configuration_fixture.h"
+#include "settings/configuration_fixture.h"
 #include "registration/registration_printers.h"
 #include "registration/stored_registrations.h"
 #include "settings/registration_removal.h"

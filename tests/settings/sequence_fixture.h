@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "loading/configuration_fixture.h"
+#include "settings/configuration_fixture.h"
 #include "model/running_state.h"
 #include "monitors/display_information.h"
 #include "monitors/monitor_list.h"
