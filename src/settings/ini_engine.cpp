@@ -30,7 +30,7 @@ const IniDocument& IniEngine::Parsed(const std::u16string& file, std::string byt
 template <typename Result, typename Read>
 Result IniEngine::Query(const std::u16string& file, Read read) const {
   if (file.empty()) return read(IniDocument());
-  if (const auto pending = pending_.find(file); pending != pending_.end()) {
+  if (const auto pending = pending_.find(file); pending != pending_.end() && !pending->second.refused) {
     return read(pending->second.loaded.document);
   }
   if (cachedReadsDepth_ > 0) {
@@ -86,7 +86,7 @@ std::vector<std::u16string> IniEngine::SectionNames(const std::u16string& file) 
 
 bool IniEngine::WriteString(const std::u16string& file, std::u16string_view section, std::u16string_view key,
                             std::u16string_view value) {
-  if (!IsWritableSectionName(section) || !IsWritableKey(key) || !IsWritableValue(value)) return false;
+  if (!IsWritableSectionName(section) || !IsWritableKey(key) || !IsWritableValue(value)) return Refuse(file);
   return Apply(file, [section = std::u16string(section), key = std::u16string(key),
                       value = std::u16string(value)](IniDocument& document) {
     return document.SetValue(section, key, value);
@@ -94,7 +94,7 @@ bool IniEngine::WriteString(const std::u16string& file, std::u16string_view sect
 }
 
 bool IniEngine::RemoveSection(const std::u16string& file, std::u16string_view section) {
-  if (!IsWritableSectionName(section)) return false;
+  if (!IsWritableSectionName(section)) return Refuse(file);
   return Apply(file, [section = std::u16string(section)](IniDocument& document) {
     return document.RemoveSection(section);
   });
@@ -102,13 +102,29 @@ bool IniEngine::RemoveSection(const std::u16string& file, std::u16string_view se
 
 bool IniEngine::WriteSection(const std::u16string& file, std::u16string_view section,
                              const std::vector<std::u16string>& lines) {
-  if (!IsWritableSectionName(section)) return false;
+  if (!IsWritableSectionName(section)) return Refuse(file);
   for (const std::u16string& line : lines) {
-    if (!IsWritableSectionLine(line)) return false;
+    if (!IsWritableSectionLine(line)) return Refuse(file);
   }
   return Apply(file, [section = std::u16string(section), lines](IniDocument& document) {
     return document.ReplaceSection(section, lines);
   });
+}
+
+IniEngine::SectionLines IniEngine::ReadSectionForMove(const std::u16string& file, std::u16string_view section) const {
+  return SectionLines(ReadSection(file, section));
+}
+
+bool IniEngine::MoveSectionLines(const std::u16string& file, std::u16string_view section, const SectionLines& lines) {
+  if (!IsWritableSectionName(section)) return Refuse(file);
+  return Apply(file, [section = std::u16string(section), lines = lines.lines_](IniDocument& document) {
+    return document.ReplaceSection(section, lines);
+  });
+}
+
+bool IniEngine::Refuse(const std::u16string& file) {
+  if (groupDepth_ > 0 && !file.empty()) pending_[file].refused = true;
+  return false;
 }
 
 bool IniEngine::Apply(const std::u16string& file, Edit edit) {
@@ -117,9 +133,10 @@ bool IniEngine::Apply(const std::u16string& file, Edit edit) {
     auto pending = pending_.find(file);
     if (pending == pending_.end()) {
       std::optional<LoadedFile> loaded = Load(file);
-      if (!loaded) return false;
-      pending = pending_.emplace(file, PendingFile{*std::move(loaded), {}}).first;
+      if (!loaded) return Refuse(file);
+      pending = pending_.emplace(file, PendingFile{*std::move(loaded), {}, false}).first;
     }
+    if (pending->second.refused) return false;
     if (edit(pending->second.loaded.document)) pending->second.edits.push_back(std::move(edit));
     return true;
   }
@@ -138,6 +155,10 @@ bool IniEngine::EndGroupedWrite() {
   std::map<std::u16string, PendingFile> pending = std::exchange(pending_, {});
   bool ok = true;
   for (auto& [file, held] : pending) {
+    if (held.refused) {
+      ok = false;
+      continue;
+    }
     if (held.edits.empty()) continue;
     std::optional<LoadedFile> current = Load(file);
     if (!current) {

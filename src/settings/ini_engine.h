@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/code_page.h"
@@ -30,9 +31,23 @@ namespace quadrelle {
 // document, so that loading costs the size of the file, not that size times the number of values.
 // While writes are grouped, each touched file is held in memory, its reads see the pending
 // changes, and EndGroupedWrite writes it once. If another program changed the file in the
-// meantime, the changes are applied again to its new content.
+// meantime, the changes are applied again to its new content. A group is whole or nothing for
+// each file: one refused write (a text the file cannot hold, a file that cannot be read) drops
+// every change of that group to that file, which is then read from disk again and not written.
 class IniEngine {
  public:
+  // The lines of a section as the engine read them, to be carried to another section unchanged.
+  // Only the engine makes them, so they always fit into the file they came from.
+  class SectionLines {
+   public:
+    bool empty() const { return lines_.empty(); }
+
+   private:
+    friend class IniEngine;
+    explicit SectionLines(std::vector<std::u16string> lines) : lines_(std::move(lines)) {}
+    std::vector<std::u16string> lines_;
+  };
+
   IniEngine(FileSystem& files, const AnsiCodePage& ansi);
 
   // GetPrivateProfileString: the value without one pair of surrounding quotes, or `fallback` when
@@ -59,10 +74,15 @@ class IniEngine {
   // WritePrivateProfileSection: replaces the lines of the section by `lines`, creating it when
   // needed. Refuses lines with line breaks or NULs and lines that would read as a section header.
   bool WriteSection(const std::u16string& file, std::u16string_view section, const std::vector<std::u16string>& lines);
+  // A section's lines for MoveSectionLines: those ReadSection gives, as they are (a line with a
+  // NUL that a hand edit left included), so that moving sections never stops at a line.
+  SectionLines ReadSectionForMove(const std::u16string& file, std::u16string_view section) const;
+  // WriteSection with lines read by ReadSectionForMove.
+  bool MoveSectionLines(const std::u16string& file, std::u16string_view section, const SectionLines& lines);
 
   // Groups the writes until the matching EndGroupedWrite (groups nest; the outermost one writes).
   // Writers inside a group return true once the change is held; EndGroupedWrite returns false
-  // when some file could not be written.
+  // when some file could not be written or had a write refused.
   void BeginGroupedWrite();
   bool EndGroupedWrite();
 
@@ -80,6 +100,7 @@ class IniEngine {
   struct PendingFile {
     LoadedFile loaded;
     std::vector<Edit> edits;
+    bool refused = false;  // a write was refused: nothing of the group goes into this file
   };
 
   // The file as it is now; nothing when it exists but cannot be read, so that a write never
@@ -97,6 +118,8 @@ class IniEngine {
   template <typename Result, typename Read>
   Result Query(const std::u16string& file, Read read) const;
   bool Apply(const std::u16string& file, Edit edit);
+  // A refused write: false, and inside a group the end of every change the group holds for `file`.
+  bool Refuse(const std::u16string& file);
 
   FileSystem& files_;
   const AnsiCodePage& ansi_;

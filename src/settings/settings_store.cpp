@@ -176,7 +176,8 @@ bool SettingsStore::RemovePatternSection(const std::u16string& file, int first, 
     ok = ini_.RemoveSection(file, PatternSectionName(number)) && ok;
     if (a + 1 < end) {
       // The whole section moves, even when it is empty (which leaves an empty header).
-      ok = ini_.WriteSection(file, PatternSectionName(number), ini_.ReadSection(file, PatternSectionName(number + 1))) &&
+      ok = ini_.MoveSectionLines(file, PatternSectionName(number),
+                                 ini_.ReadSectionForMove(file, PatternSectionName(number + 1))) &&
            ok;
     }
   }
@@ -193,8 +194,8 @@ bool SettingsStore::RemoveBrowserSection(int first) {
     ok = ini_.RemoveSection(activeFile, BrowserSectionName(a)) && ok;
     if (ok) anyRemoved = true;
     if (a + 1 < browserSectionCount) {
-      const std::vector<std::u16string> lines = ini_.ReadSection(activeFile, BrowserSectionName(a + 1));
-      if (!lines.empty()) ok = ini_.WriteSection(activeFile, BrowserSectionName(a), lines) && ok;
+      const IniEngine::SectionLines lines = ini_.ReadSectionForMove(activeFile, BrowserSectionName(a + 1));
+      if (!lines.empty()) ok = ini_.MoveSectionLines(activeFile, BrowserSectionName(a), lines) && ok;
     }
   }
   const bool written = ini_.EndGroupedWrite();
@@ -204,14 +205,14 @@ bool SettingsStore::RemoveBrowserSection(int first) {
 }
 
 bool SettingsStore::ReorderPatternSections(const std::u16string& file, const std::vector<int>& order) {
-  std::vector<std::vector<std::u16string>> sections;
-  for (const int number : order) sections.push_back(ini_.ReadSection(file, PatternSectionName(number)));
+  std::vector<IniEngine::SectionLines> sections;
+  for (const int number : order) sections.push_back(ini_.ReadSectionForMove(file, PatternSectionName(number)));
   ini_.BeginGroupedWrite();
   bool ok = true;
   for (int number = kFirstUserPattern; number < kPatternSectionEnd; ++number) {
     const size_t index = static_cast<size_t>(number - kFirstUserPattern);
     if (index < sections.size() && !sections[index].empty()) {
-      ok = ini_.WriteSection(file, PatternSectionName(number), sections[index]) && ok;
+      ok = ini_.MoveSectionLines(file, PatternSectionName(number), sections[index]) && ok;
     } else {
       ok = ini_.RemoveSection(file, PatternSectionName(number)) && ok;
     }
@@ -256,13 +257,13 @@ bool SettingsStore::RemoveBrowserSections(std::vector<int> indexes) {
   if (activeFile.empty()) return false;
   const int first = indexes.front();
   ini_.BeginGroupedWrite();
-  std::vector<std::vector<std::u16string>> staying;
+  std::vector<IniEngine::SectionLines> staying;
   auto removed = indexes.begin();
   for (int index = first; index < browserSectionCount; ++index) {
     if (removed != indexes.end() && *removed == index) {
       ++removed;
     } else {
-      staying.push_back(ini_.ReadSection(activeFile, BrowserSectionName(index)));
+      staying.push_back(ini_.ReadSectionForMove(activeFile, BrowserSectionName(index)));
     }
   }
   bool ok = true;
@@ -270,9 +271,9 @@ bool SettingsStore::RemoveBrowserSections(std::vector<int> indexes) {
     ok = ini_.RemoveSection(activeFile, BrowserSectionName(index)) && ok;
   }
   int next = first;
-  for (const std::vector<std::u16string>& lines : staying) {
+  for (const IniEngine::SectionLines& lines : staying) {
     // As a single move: an empty section is not written again.
-    if (!lines.empty()) ok = ini_.WriteSection(activeFile, BrowserSectionName(next), lines) && ok;
+    if (!lines.empty()) ok = ini_.MoveSectionLines(activeFile, BrowserSectionName(next), lines) && ok;
     ++next;
   }
   const bool written = ini_.EndGroupedWrite();

@@ -77,7 +77,8 @@ class SettingsStore {
 
   bool DeleteMonitorSection(const std::u16string& file, int displayNumber);
   bool DeleteAppSection(const std::u16string& file, const std::u16string& section);
-  // Removes "Pattern"+first and moves the later pattern sections down, up to end - 1.
+  // Removes "Pattern"+first and moves the later pattern sections down, up to end - 1. Here and in
+  // the other renumberings a section moves with its lines as they were read, whatever they hold.
   bool RemovePatternSection(const std::u16string& file, int first, int end);
   // Puts the user pattern sections in a new order: "Pattern" + (8 + i) gets the lines that
   // "Pattern" + order[i] had; the sections after the last one are removed.

@@ -184,10 +184,13 @@ TEST_F(WriteBack, AWriteTheFileRefusesLeavesMemoryAsTheFileIsNow) {
   WorkingRegistrations working = model.Working();
   working.apps.push_back(RegAppList{u"TWO\nLINES", 1, 2, kPattern, -1});
 
+  const CGlobalVariable before = registrations;
+
   const auto writes = PlanWriteBack(registrations, store().browserSectionCount, working);
-  EXPECT_EQ(ApplyWriteBack(store(), registrations, working, writes), WriteBackResult::PartlyWritten);
-  EXPECT_EQ(registrations.RegisteredApps, Reloaded().RegisteredApps);
-  EXPECT_EQ(registrations.RegisteredApps, (std::vector<RegAppList>{{u"CALC", 1, 1, kPattern, -1}}));
+  // One refused write drops the whole write-back: the file and memory both stay as they were.
+  EXPECT_EQ(ApplyWriteBack(store(), registrations, working, writes), WriteBackResult::NotWritten);
+  EXPECT_EQ(registrations.RegisteredApps, before.RegisteredApps);
+  EXPECT_EQ(Reloaded().RegisteredApps.size(), 2u);
 }
 
 TEST_F(WriteBack, DeleteOfTheAreaIsOneReplacementOrNothing) {

@@ -227,7 +227,10 @@ TEST_F(IniEngineTest, NeverWritesOverAFileItCouldNotRead) {
   EXPECT_FALSE(ini.RemoveSection(kFile, u"A"));
   ini.BeginGroupedWrite();
   EXPECT_FALSE(ini.WriteString(kFile, u"A", u"k", u"2"));
-  EXPECT_TRUE(ini.EndGroupedWrite());
+  files.unreadable.clear();  // readable again before the group ends: still nothing of it is written
+  EXPECT_FALSE(ini.WriteString(kFile, u"B", u"kept", u"no"));
+  EXPECT_FALSE(ini.EndGroupedWrite());
+  files.unreadable.insert(kFile);
   EXPECT_EQ(ini.ReadString(kFile, u"B", u"kept", u"default", 8), u"default");
   EXPECT_TRUE(files.replaced.empty());
 }
@@ -298,6 +301,51 @@ TEST_F(IniEngineTest, GroupReportsAFailedReplacementAndKeepsTheOldFile) {
   EXPECT_EQ(ini.ReadString(kOtherFile, u"A", u"k", u"", 8), u"2");  // the other file was written
   // Nothing of the failed group lingers.
   EXPECT_EQ(ini.ReadString(kFile, u"A", u"k", u"", 8), u"1");
+}
+
+TEST_F(IniEngineTest, AWriteRefusedInsideAGroupDropsTheWholeGroupOfThatFile) {
+  const std::string before = "[A]\r\nk=1\r\n[B]\r\nj=1\r\n";
+  const struct {
+    const char* what;
+    std::function<bool(IniEngine&)> refusedWrite;
+  } refusals[] = {
+      {"a value with a NUL", [](IniEngine& e) { return e.WriteString(kFile, u"B", u"j", u"a\0b"s); }},
+      {"a section line with a NUL", [](IniEngine& e) { return e.WriteSection(kFile, u"B", {u"j=2", u"Note=a\0b"s}); }},
+      {"a section line that reads as a header", [](IniEngine& e) { return e.WriteSection(kFile, u"B", {u"[C]"}); }},
+      {"a section name with a line break", [](IniEngine& e) { return e.RemoveSection(kFile, u"A\r\n[B"); }},
+  };
+  for (const auto& r : refusals) {
+    Put(before);
+    files.files.erase(kOtherFile);
+    files.replaced.clear();
+    ini.BeginGroupedWrite();
+    ASSERT_TRUE(ini.WriteString(kFile, u"A", u"k", u"2")) << r.what;
+    ASSERT_TRUE(ini.WriteString(kOtherFile, u"A", u"k", u"2")) << r.what;
+    EXPECT_FALSE(r.refusedWrite(ini)) << r.what;
+    // Later writes to that file are refused too, and reads see the file as it is.
+    EXPECT_FALSE(ini.WriteString(kFile, u"A", u"later", u"3")) << r.what;
+    EXPECT_EQ(ini.ReadString(kFile, u"A", u"k", u"", 8), u"1") << r.what;
+    EXPECT_FALSE(ini.EndGroupedWrite()) << r.what;
+    EXPECT_EQ(Bytes(), before) << r.what;
+    EXPECT_EQ(files.replaced, std::vector<std::u16string>{kOtherFile}) << r.what;
+    EXPECT_EQ(ini.ReadString(kFile, u"A", u"k", u"", 8), u"1") << r.what;
+    // The next group starts afresh.
+    ini.BeginGroupedWrite();
+    ASSERT_TRUE(ini.WriteString(kFile, u"A", u"k", u"4")) << r.what;
+    EXPECT_TRUE(ini.EndGroupedWrite()) << r.what;
+    EXPECT_EQ(ini.ReadString(kFile, u"A", u"k", u"", 8), u"4") << r.what;
+  }
+}
+
+TEST_F(IniEngineTest, MovedSectionLinesAreCarriedOverAsRead) {
+  // A hand edit left a NUL in a line: WriteSection refuses such a line, a move carries it.
+  Put("[P9]\r\nName=Nine\r\nNote=a\0b\r\n odd line \r\n;comment\r\n"s);
+  ini.BeginGroupedWrite();
+  ASSERT_TRUE(ini.MoveSectionLines(kFile, u"P8", ini.ReadSectionForMove(kFile, u"P9")));
+  ASSERT_TRUE(ini.RemoveSection(kFile, u"P9"));
+  ASSERT_TRUE(ini.EndGroupedWrite());
+  EXPECT_EQ(Bytes(), "[P8]\r\nName=Nine\r\nNote=a\0b\r\nodd line\r\n"s);
+  EXPECT_FALSE(ini.MoveSectionLines(kFile, u"P\n7", ini.ReadSectionForMove(kFile, u"P8")));
 }
 
 TEST_F(IniEngineTest, SurvivesAnyBytesAndKeepsThemWhenWriting) {

@@ -90,10 +90,14 @@ TEST_F(SaveAll, AFailedWriteIsReportedAndLeavesTheOldFile) {
   EXPECT_FALSE(HasSection(store.activeFile, u"NOTEPAD"));
 }
 
-TEST_F(SaveAll, AValueTheFileCannotHoldFailsTheSaveButTheOtherValuesAreWritten) {
+TEST_F(SaveAll, AValueTheFileCannotHoldFailsTheSaveAndWritesNothingOfIt) {
+  WriteRaw(store.activeFile, IniText({"[Monitor1]", "SetPattern=4"}));
   registrations.RegisteredUrls.push_back({u"http://x/\r\n[Monitor1]", 1, 0, 0, 3, true});
   EXPECT_FALSE(SaveAllSettings(dialog, store, registrations));
-  EXPECT_EQ(Value(store.activeFile, u"Monitor1", u"SetPattern"), u"9");
+  // The save is whole or nothing: a file with some of it would hold renumbered sections beside
+  // old ones.
+  EXPECT_EQ(Value(store.activeFile, u"Monitor1", u"SetPattern"), u"4");
+  EXPECT_FALSE(HasSection(store.activeFile, u"NOTEPAD"));
   EXPECT_EQ(Value(store.activeFile, u"IEXPLORE3", u"RegistURL"), u"<absent>");
 }
 

@@ -14,6 +14,7 @@ namespace quadrelle {
 namespace {
 
 using Names = std::vector<std::u16string>;
+using namespace std::string_literals;
 
 class FixedAppDataFolder final : public AppDataFolder {
  public:
@@ -299,6 +300,40 @@ TEST_F(SettingsStoreTest, FailedPatternRemovalLeavesTheFileAsItWas) {
   files.failingReplacements.insert(store.activeFile);
   EXPECT_FALSE(store.RemovePatternSection(store.activeFile, 9, 12));
   EXPECT_EQ(Bytes(), kPatterns);
+}
+
+TEST_F(SettingsStoreTest, RenumberingCarriesAHandEditedLineWithANul) {
+  const std::string patterns =
+      "[Pattern8]\r\nPatternData=(8)\r\nPatternName=Eight\r\n"
+      "[Pattern9]\r\nPatternData=(9)\r\nPatternName=Nine\r\nNote=a\0b\r\n"
+      "[Pattern10]\r\nPatternData=(10)\r\nPatternName=Ten\r\n"s;
+  const struct {
+    const char* what;
+    std::function<bool(SettingsStore&)> renumber;
+  } renumberings[] = {
+      {"deleting the first pattern", [](SettingsStore& s) { return s.RemovePatternSection(s.activeFile, 8, 11); }},
+      {"closing a gap", [](SettingsStore& s) { return s.ReorderPatternSections(s.activeFile, {9, 10}); }},
+  };
+  for (const auto& r : renumberings) {
+    Put(patterns);
+    ASSERT_TRUE(r.renumber(store)) << r.what;
+    EXPECT_EQ(store.ReadPatternName(store.activeFile, 8), u"Nine") << r.what;
+    EXPECT_EQ(ini.ReadString(store.activeFile, u"Pattern8", u"Note", u"", 8), u"a\0b"s) << r.what;
+    EXPECT_EQ(store.ReadPatternName(store.activeFile, 9), u"Ten") << r.what;
+    EXPECT_EQ(store.ReadPatternData(store.activeFile, 9), u"(10)") << r.what;
+    EXPECT_EQ(store.ReadPatternName(store.activeFile, 10), u"") << r.what;
+  }
+  for (const std::function<bool()>& removal : std::vector<std::function<bool()>>{
+           [&] { return store.RemoveBrowserSection(0); }, [&] { return store.RemoveBrowserSections({0}); }}) {
+    Put("[IEXPLORE0]\r\nRegistMonitor=1\r\n[IEXPLORE1]\r\nRegistMonitor=2\r\nNote=a\0b\r\n"
+        "[IEXPLORE2]\r\nRegistMonitor=3\r\n"s);
+    store.browserSectionCount = 3;
+    ASSERT_TRUE(removal());
+    EXPECT_EQ(store.browserSectionCount, 2);
+    EXPECT_EQ(store.ReadRegistMonitor(store.activeFile, BrowserSectionName(0)), 2);
+    EXPECT_EQ(ini.ReadString(store.activeFile, BrowserSectionName(0), u"Note", u"", 8), u"a\0b"s);
+    EXPECT_EQ(store.ReadRegistMonitor(store.activeFile, BrowserSectionName(1)), 3);
+  }
 }
 
 const std::string kBrowsers =
