@@ -68,6 +68,11 @@ AppSelectModel::AppSelectModel(const CGlobalVariable& registrations, int browser
       if (!url.empty()) urlEntries_.push_back(url);
     }
   }
+  // Web pages can always be registered, also where no browser was ever registered or seen.
+  if (std::find(appEntries_.begin(), appEntries_.end(), kBrowserAppName) == appEntries_.end() &&
+      std::find(appEntries_.begin(), appEntries_.end(), Marked(kMarkedHere, kBrowserAppName)) == appEntries_.end()) {
+    appEntries_.emplace_back(kBrowserAppName);
+  }
   // The first entry of each unmarked text; an entry that gets its marker matches no more.
   std::unordered_map<std::u16string, std::size_t> unmarked;
   for (std::size_t i = 0; i < appEntries_.size(); ++i) unmarked.emplace(appEntries_[i], i);
@@ -83,7 +88,9 @@ AppSelectModel::AppSelectModel(const CGlobalVariable& registrations, int browser
 }
 
 void AppSelectModel::SelectEntry(int index) {
-  selected_ = index >= 0 && index < static_cast<int>(appEntries_.size()) ? index : -1;
+  const int selected = index >= 0 && index < static_cast<int>(appEntries_.size()) ? index : -1;
+  if (selected != selected_) firstUrlPending_ = false;
+  selected_ = selected;
   ClearDisabledUrlField();
 }
 
@@ -96,7 +103,16 @@ bool AppSelectModel::TakeUrlFieldFocusRequest() {
 SelectionControls AppSelectModel::Controls() const {
   SelectionControls c;
   const std::u16string selected = SelectedText();
-  if (selected == Marked(kMarkedHere, kBrowserAppName)) {
+  const bool roomForName = !appEntries_.empty() && MarkedEntryCount() < kMaxNamesPerArea;
+  if (selected == kBrowserAppName) {
+    // "Specify URL" registers the browser to this area by the URL that Add then takes.
+    c.specifyUrlEnabled = roomForName;
+    if (firstUrlPending_) {
+      c.specifyUrlChecked = c.addEnabled = c.urlFieldEnabled = true;
+    } else {
+      c.registerEnabled = true;
+    }
+  } else if (selected == Marked(kMarkedHere, kBrowserAppName)) {
     c.unregisterEnabled = true;
     if (specifyUrlChecked_) {
       c.specifyUrlChecked = true;
@@ -115,7 +131,7 @@ SelectionControls AppSelectModel::Controls() const {
   if (appEntries_.empty()) {
     c.registerEnabled = c.addEnabled = false;
   } else {
-    if (MarkedEntryCount() >= kMaxNamesPerArea) c.registerEnabled = false;
+    if (!roomForName) c.registerEnabled = false;
     if (urlEntries_.size() >= static_cast<std::size_t>(kMaxUrlsPerArea)) c.addEnabled = false;
   }
   return c;
@@ -194,6 +210,13 @@ void AppSelectModel::Unregister() {
 
 void AppSelectModel::SetSpecifyUrl(bool checked) {
   if (!Controls().specifyUrlEnabled) return;
+  focusUrlField_ = checked;
+  if (SelectedText() == kBrowserAppName) {
+    // Nothing is registered until Add has a URL, so no whole-browser record comes in between.
+    firstUrlPending_ = checked;
+    ClearDisabledUrlField();
+    return;
+  }
   specifyUrlChecked_ = checked;
   wholeBrowserTaken_ = wholeBrowserHere_ = !checked;
   for (RegUrlList& url : working_.urls) {
@@ -223,6 +246,11 @@ void AppSelectModel::Add(SelectionPrompts& prompts) {
     return;
   }
   urlEntries_.push_back(url);
+  if (firstUrlPending_) {
+    firstUrlPending_ = false;
+    specifyUrlChecked_ = true;
+    ReplaceSelectedEntry(Marked(kMarkedHere, kBrowserAppName));
+  }
   // This area's whole-browser record becomes a URL record; another area's stays as it is.
   const auto whole = WholeBrowserHere();
   if (whole != working_.apps.end()) {
@@ -234,7 +262,9 @@ void AppSelectModel::Add(SelectionPrompts& prompts) {
   working_.urls.push_back(UrlRecordHere(url));
   ++working_.browserCount;
   changed_ = true;
-  urlText_.clear();
+  // The field goes on showing the URL taken, selected, so that the next one typed replaces it.
+  urlText_ = url;
+  focusUrlField_ = true;
 }
 
 void AppSelectModel::Delete(SelectionPrompts& prompts) {

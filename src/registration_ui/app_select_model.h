@@ -75,7 +75,7 @@ class AppSelectModel {
   const std::u16string& UrlText() const { return urlText_; }
   void SetUrlText(std::u16string text) { urlText_ = std::move(text); }
   SelectionControls Controls() const;
-  // True once after an operation that wants the caret in the URL field.
+  // True once after an operation that wants the caret in the URL field, its text selected.
   bool TakeUrlFieldFocusRequest();
 
   // The buttons and the check box.
@@ -116,6 +116,8 @@ class AppSelectModel {
 
   WorkingRegistrations working_;
   bool specifyUrlChecked_ = false;
+  // "Specify URL" is ticked on the unregistered browser entry and no URL has been added yet.
+  bool firstUrlPending_ = false;
   bool wholeBrowserHere_ = false;
   bool wholeBrowserTaken_ = false;
   bool changed_ = false;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "registration_ui/registration_write_back.h"
 #include "registration_ui/selection_fixture.h"
 
 namespace quadrelle {
@@ -36,12 +37,12 @@ TEST_F(AppSelection, RegisteringAnApplicationOfAnotherAreaAsksAndMovesIt) {
   model.Register(prompts);
   EXPECT_EQ(prompts.asked, (std::vector<std::string>{"move NOTEPAD"}));
   EXPECT_FALSE(model.Changed());
-  EXPECT_EQ(model.AppEntries(), (Entries{u"! NOTEPAD"}));
+  EXPECT_EQ(model.AppEntries(), (Entries{u"! NOTEPAD", u"IEXPLORE"}));
 
   prompts.moveAnswer = true;
   model.Register(prompts);
   EXPECT_TRUE(model.Changed());
-  EXPECT_EQ(model.AppEntries(), (Entries{u"* NOTEPAD"}));
+  EXPECT_EQ(model.AppEntries(), (Entries{u"* NOTEPAD", u"IEXPLORE"}));
   EXPECT_EQ(model.Working().apps, (std::vector<RegAppList>{{u"NOTEPAD", 1, 1, kPattern, -1}}));
 }
 
@@ -75,6 +76,113 @@ TEST_F(AppSelection, TheBrowserRegisteredAsAWholeElsewhereNeedsAUrl) {
   EXPECT_FALSE(model.Controls().specifyUrlEnabled);
 }
 
+TEST(AppSelectionBrowserEntry, IsOfferedOnceWhateverIsStoredOrRunning) {
+  const struct {
+    const char* what;
+    std::vector<RegAppList> apps;
+    std::vector<RegUrlList> urls;
+    std::vector<std::u16string> running;
+    Entries entries;
+  } cases[] = {
+      {"nothing stored", {}, {}, {u"NOTEPAD"}, {u"NOTEPAD", u"IEXPLORE"}},
+      {"Internet Explorer running", {}, {}, {u"IEXPLORE"}, {u"IEXPLORE"}},
+      {"the whole browser here", {{u"IEXPLORE", 1, 0, 7, 0}}, {}, {}, {u"* IEXPLORE"}},
+      {"the whole browser elsewhere", {{u"IEXPLORE", 2, 3, 7, 0}}, {}, {}, {u"IEXPLORE"}},
+      {"a URL here", {}, {{u"http://a/", 1, 0, 7, 0, true}}, {}, {u"* IEXPLORE"}},
+      {"a URL elsewhere", {}, {{u"http://a/", 2, 1, 7, 0, true}}, {}, {u"IEXPLORE"}},
+  };
+  for (const auto& c : cases) {
+    testing::SelectionFixture fixture;
+    for (const RegAppList& app : c.apps) fixture.Store(app);
+    for (const RegUrlList& url : c.urls) fixture.Store(url);
+    const AppSelectModel model = fixture.Open(0, 1, c.running);
+    EXPECT_EQ(model.AppEntries(), c.entries) << c.what;
+  }
+}
+
+TEST_F(AppSelection, SpecifyUrlOnTheBrowsersEntryRegistersItByItsFirstUrlAlone) {
+  Store(RegAppList{u"NOTEPAD", 1, 2, kPattern, -1});
+  AppSelectModel model = Open(0);
+  Select(model, u"IEXPLORE");
+  SelectionControls controls = model.Controls();
+  EXPECT_TRUE(controls.registerEnabled);
+  EXPECT_TRUE(controls.specifyUrlEnabled);
+  EXPECT_FALSE(controls.specifyUrlChecked);
+  EXPECT_FALSE(controls.urlFieldEnabled);
+
+  model.SetSpecifyUrl(true);
+  controls = model.Controls();
+  EXPECT_TRUE(controls.specifyUrlChecked);
+  EXPECT_TRUE(controls.urlFieldEnabled);
+  EXPECT_TRUE(controls.addEnabled);
+  EXPECT_FALSE(controls.registerEnabled) << "the tick has chosen registration by URL";
+  EXPECT_FALSE(controls.deleteEnabled);
+  EXPECT_TRUE(model.TakeUrlFieldFocusRequest());
+  EXPECT_FALSE(model.Changed()) << "nothing is registered before a URL";
+
+  model.SetUrlText(u" example.com/docs ");
+  model.Add(prompts);
+  EXPECT_TRUE(prompts.asked.empty());
+  EXPECT_EQ(model.AppEntries(), (Entries{u"! NOTEPAD", u"* IEXPLORE"}));
+  EXPECT_EQ(model.UrlEntries(), (Entries{u"example.com/docs"}));
+  EXPECT_EQ(model.UrlText(), u"example.com/docs");
+  EXPECT_TRUE(model.Controls().specifyUrlChecked);
+  EXPECT_EQ(model.Working().apps, (std::vector<RegAppList>{{u"NOTEPAD", 1, 2, kPattern, -1}}));
+  EXPECT_EQ(model.Working().urls, (std::vector<RegUrlList>{{u"example.com/docs", 1, 0, kPattern, 0, true}}));
+  EXPECT_EQ(model.Working().browserCount, 1);
+
+  using Kind = RegistrationWrite::Kind;
+  EXPECT_EQ(PlanWriteBack(registrations, store().browserSectionCount, model.Working()),
+            (std::vector<RegistrationWrite>{{Kind::RegistMonitor, u"IEXPLORE0", 1, u""},
+                                            {Kind::RegistPattern, u"IEXPLORE0", kPattern, u""},
+                                            {Kind::RegistArea, u"IEXPLORE0", 0, u""},
+                                            {Kind::RegistURL, u"IEXPLORE0", 0, u"example.com/docs"},
+                                            {Kind::SpecifyURL, u"IEXPLORE0", 1, u""}}))
+      << "one URL section, and no whole-browser section before it";
+}
+
+TEST_F(AppSelection, SpecifyUrlTakenBackOrLeftBeforeAUrlRegistersNothing) {
+  AppSelectModel model = Open(0, 1, {u"NOTEPAD"});
+  Select(model, u"IEXPLORE");
+  model.SetSpecifyUrl(true);
+  model.SetUrlText(u"typed/");
+  model.SetSpecifyUrl(false);
+  EXPECT_FALSE(model.Controls().specifyUrlChecked);
+  EXPECT_TRUE(model.Controls().registerEnabled);
+  EXPECT_EQ(model.UrlText(), u"");
+  model.SetUrlText(u"typed/");
+  model.Add(prompts);
+  EXPECT_TRUE(model.UrlEntries().empty()) << "Add is disabled without the tick";
+
+  model.SetSpecifyUrl(true);
+  Select(model, u"NOTEPAD");
+  Select(model, u"IEXPLORE");
+  EXPECT_FALSE(model.Controls().specifyUrlChecked) << "picking another entry drops the tick";
+  EXPECT_FALSE(model.Changed());
+  EXPECT_EQ(model.AppEntries(), (Entries{u"NOTEPAD", u"IEXPLORE"}));
+}
+
+TEST_F(AppSelection, SpecifyUrlOnTheBrowsersEntryFollowsTheOtherBrowserRules) {
+  Store(RegAppList{u"IEXPLORE", 2, 3, kPattern, 0});
+  AppSelectModel model = Open(0);
+  Select(model, u"IEXPLORE");
+  model.SetSpecifyUrl(true);
+  model.SetUrlText(u"http://a/");
+  model.Add(prompts);
+  EXPECT_TRUE(prompts.asked.empty()) << "no URL entry dialog: the field has the URL";
+  EXPECT_EQ(model.Working().apps, (std::vector<RegAppList>{{u"IEXPLORE", 2, 3, kPattern, 0}}));
+  EXPECT_EQ(model.Working().urls, (std::vector<RegUrlList>{{u"http://a/", 1, 0, kPattern, 1, true}}));
+  EXPECT_FALSE(model.Controls().specifyUrlEnabled) << "another area keeps the whole browser";
+
+  testing::SelectionFixture full;
+  for (const char16_t* name : {u"A1", u"A2", u"A3", u"A4", u"A5"}) full.Store(RegAppList{name, 1, 0, kPattern, -1});
+  AppSelectModel fullArea = full.Open(0);
+  full.Select(fullArea, u"IEXPLORE");
+  EXPECT_FALSE(fullArea.Controls().specifyUrlEnabled) << "five names are the limit of an area";
+  fullArea.SetSpecifyUrl(true);
+  EXPECT_FALSE(fullArea.Controls().addEnabled);
+}
+
 TEST_F(AppSelection, SpecifyUrlTurnsTheWholeBrowserIntoAUrlRecordAndBack) {
   Store(RegAppList{u"NOTEPAD", 1, 0, kPattern, -1});
   Store(RegAppList{u"IEXPLORE", 1, 0, kPattern, 0});
@@ -89,7 +197,7 @@ TEST_F(AppSelection, SpecifyUrlTurnsTheWholeBrowserIntoAUrlRecordAndBack) {
   model.SetUrlText(u"  http://mine/\r\n");
   model.Add(prompts);
   EXPECT_EQ(model.UrlEntries(), (Entries{u"http://mine/"}));
-  EXPECT_EQ(model.UrlText(), u"");
+  EXPECT_EQ(model.UrlText(), u"http://mine/") << "the field shows the URL it took";
   EXPECT_EQ(model.Working().apps, (std::vector<RegAppList>{{u"NOTEPAD", 1, 0, kPattern, -1}}));
   EXPECT_EQ(model.Working().urls, (std::vector<RegUrlList>{{u"http://other/", 2, 1, kPattern, 0, true},
                                                            {u"http://mine/", 1, 0, kPattern, 1, true}}));
@@ -128,14 +236,17 @@ TEST_F(AppSelection, UrlsAreComparedWithoutRegardToCase) {
     std::vector<std::string> asked;
     std::u16string fieldAfter;
     std::size_t urlsAfter;
+    bool focused;
   } cases[] = {
-      {"another area's URL in upper case is refused, the text stays", u"HTTP://OTHER/", {"taken"}, u"HTTP://OTHER/", 2},
-      {"the area's own URL in upper case only clears the field", u"HTTP://MINE/", {}, u"", 2},
-      {"blanks only clear the field", u" \t ", {}, u"", 2},
-      {"a line break inside cannot be kept in the file", u"http://a/\nb", {"refused http://a/\nb"}, u"http://a/\nb", 2},
+      {"another area's URL in upper case is refused, the text stays", u"HTTP://OTHER/", {"taken"}, u"HTTP://OTHER/", 2,
+       true},
+      {"the area's own URL in upper case only clears the field", u"HTTP://MINE/", {}, u"", 2, false},
+      {"blanks only clear the field", u" \t ", {}, u"", 2, false},
+      {"a line break inside cannot be kept in the file", u"http://a/\nb", {"refused http://a/\nb"}, u"http://a/\nb", 2,
+       true},
       {"a URL longer than the file keeps is refused", std::u16string(2048, u'u'),
-       {"refused " + std::string(2048, 'u')}, std::u16string(2048, u'u'), 2},
-      {"a new URL is added", u" http://new/ ", {}, u"", 3},
+       {"refused " + std::string(2048, 'u')}, std::u16string(2048, u'u'), 2, true},
+      {"a new URL is added and stays in the field", u" http://new/ ", {}, u"http://new/", 3, true},
   };
   for (const auto& c : cases) {
     AppSelectModel model = Open(0);
@@ -146,7 +257,7 @@ TEST_F(AppSelection, UrlsAreComparedWithoutRegardToCase) {
     EXPECT_EQ(prompts.asked, c.asked) << c.what;
     EXPECT_EQ(model.UrlText(), c.fieldAfter) << c.what;
     EXPECT_EQ(model.Working().urls.size(), c.urlsAfter) << c.what;
-    EXPECT_EQ(model.TakeUrlFieldFocusRequest(), !c.asked.empty()) << c.what;
+    EXPECT_EQ(model.TakeUrlFieldFocusRequest(), c.focused) << c.what;
   }
 }
 

@@ -143,6 +143,7 @@ void CAppSelectDlg::ShowModel() {
   urlField_.Enable(controls.urlFieldEnabled);
   if (model_->TakeUrlFieldFocusRequest()) {
     urlField_.Focus();
+    SendMessageW(urlField_.hwnd(), CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
   } else if (const HWND focus = GetFocus(); focus == nullptr || IsWindowEnabled(focus) == FALSE) {
     // The button just used may have become disabled: the keyboard goes on in the list.
     SendMessageW(hwnd(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(applicationList_.hwnd()), TRUE);
