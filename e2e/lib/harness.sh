@@ -19,7 +19,8 @@
 #
 # Environment: QUADRELLE_BIN (folder of Quadrelle.exe and the test tools, default
 # build/windows/bin), E2E_OUT_ROOT (default e2e/out), E2E_LANG (locale of every Wine process of
-# the test, default C.UTF-8), E2E_WINEDEBUG (default -all).
+# the test, default C.UTF-8), E2E_WINEDEBUG (default -all), E2E_DISPLAYS (the X display numbers
+# the scenarios may take, FIRST-LAST, default 210-399: give each suite on one machine its own).
 
 E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 E2E_LIB="$E2E_ROOT/e2e/lib"
@@ -27,6 +28,7 @@ E2E_BIN=${QUADRELLE_BIN:-$E2E_ROOT/build/windows/bin}
 E2E_OUT_ROOT=${E2E_OUT_ROOT:-$E2E_ROOT/e2e/out}
 E2E_TEMPLATE=${E2E_PREFIX_TEMPLATE:-$E2E_ROOT/build/e2e-prefix-template}
 E2E_LANG=${E2E_LANG:-C.UTF-8}
+E2E_DISPLAYS=${E2E_DISPLAYS:-210-399}
 if [[ -x /usr/lib/wine/wine64 ]]; then E2E_WINE=/usr/lib/wine/wine64; else E2E_WINE=wine; fi
 # No .NET or Gecko installer at start-up; and shortcuts made inside the prefix (the installer's
 # Start-menu entry) stay there instead of becoming menu entries of the machine's own user.
@@ -98,14 +100,20 @@ e2e_wait_until() {
 
 # --- the display ----------------------------------------------------------------------------
 
-# Starts a private Xvfb on a free display number from 210 on, as a direct child so that its pid
-# is known and nothing else is ever stopped. Runners starting at the same moment may pick the
+# Starts a private Xvfb on a free display number of E2E_DISPLAYS, as a direct child so that its
+# pid is known and nothing else is ever stopped. Runners starting at the same moment may pick the
 # same number: the display is ours only when its lock file names our server's pid.
 e2e_start_xvfb() {
-  local screen=$1 offset number candidate
-  offset=$(( ($$ + RANDOM) % 190 ))
-  for candidate in $(seq 0 189); do
-    number=$(( 210 + (offset + candidate) % 190 ))
+  local screen=$1 first last count offset number candidate
+  if [[ ! $E2E_DISPLAYS =~ ^([0-9]+)-([0-9]+)$ ]] || ((BASH_REMATCH[2] < BASH_REMATCH[1])); then
+    echo "E2E_DISPLAYS must be FIRST-LAST, such as 210-399, not '$E2E_DISPLAYS'" >&2
+    return 1
+  fi
+  first=$((10#${BASH_REMATCH[1]})) last=$((10#${BASH_REMATCH[2]}))
+  count=$((last - first + 1))
+  offset=$(( ($$ + RANDOM) % count ))
+  for candidate in $(seq 0 $((count - 1))); do
+    number=$(( first + (offset + candidate) % count ))
     [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
     Xvfb ":$number" -screen 0 "$screen" -noreset -nolisten tcp >"$E2E_OUT/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!

@@ -28,7 +28,10 @@ TEST_P(PatternEditButton, NeedsRoomForSaveAsOnlyForBuiltInPatterns) {
 INSTANTIATE_TEST_SUITE_P(Cases, PatternEditButton,
                          testing::Values(EditCase{0, 8, true}, EditCase{7, 12, true}, EditCase{7, 13, false},
                                          EditCase{0, 13, false}, EditCase{8, 13, true}, EditCase{12, 13, true},
-                                         EditCase{8, 9, true}));
+                                         EditCase{8, 9, true}),
+                         [](const testing::TestParamInfo<EditCase>& testCase) {
+                           return "Position" + std::to_string(testCase.param.position) + "Of" + std::to_string(testCase.param.patternCount);
+                         });
 
 }  // namespace
 }  // namespace quadrelle

@@ -8,6 +8,7 @@
 
 #include "platform/text.h"
 #include "support/fake_run_key.h"
+#include "support/case_names.h"
 
 namespace quadrelle {
 namespace {
@@ -47,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ProgramCase{R"(C:\Q\Quadrelle.exe)", R"(C:\Q\Quadrelle.exe)"},
                     ProgramCase{R"(C:\My Tools\Quadrelle.EXE)", R"(C:\My Tools\Quadrelle.EXE)"},
                     ProgramCase{R"(C:\Q\Quadrelle.exe /x)", R"(C:\Q\Quadrelle.exe)"},
-                    ProgramCase{"", ""}, ProgramCase{"   ", ""}, ProgramCase{R"("")", ""}));
+                    ProgramCase{"", ""}, ProgramCase{"   ", ""}, ProgramCase{R"("")", ""}),
+    test_names::CaseNumberedWith<&ProgramCase::commandLine>());
 
 TEST(StartsWithWindows, ChecksTheItemOnlyForAValueThatStartsThisProgram) {
   EXPECT_FALSE(StartsWithWindows(std::nullopt, kProgram));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "grid/divider_snapping.h"
+#include "support/case_names.h"
 
 namespace quadrelle {
 namespace {
@@ -180,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {Line(960, 0, 960, 1080), Line(960, 200, 1920, 200), Line(300, 300, 300, 300)}},
         EditCase{"a second press without a release finishes the first divider", {},
                  {Press(100, 500), Move(900, 520), Press(300, 100), Move(310, 900), Release()},
-                 {Line(0, 500, 1920, 500), Line(300, 0, 300, 1080)}}));
+                 {Line(0, 500, 1920, 500), Line(300, 0, 300, 1080)}}),
+    test_names::CaseNamedBy<&EditCase::what>());
 
 TEST(DividerEditor, SelectionIsGreenAndMovesToTheNextPressedDivider) {
   DividerEditor editor(kWidth, kHeight);
@@ -307,7 +309,8 @@ INSTANTIATE_TEST_SUITE_P(
                              {Line(900, 0, 900, 300), Line(1100, 300, 1100, 1080), Line(0, 50, 1000, 50),
                               Line(1000, 900, 1920, 900)},
                              0, 1100, 0, 900},
-                    SnapCase{"slanted dividers are ignored", {Line(900, 0, 950, 1080)}, 0, 1920, 0, 1080}));
+                    SnapCase{"slanted dividers are ignored", {Line(900, 0, 950, 1080)}, 0, 1920, 0, 1080}),
+    test_names::CaseNamedBy<&SnapCase::what>());
 
 TEST(SaveMenu, OffersSaveForUserPatternsAndSaveAsWhileThereIsRoom) {
   EXPECT_EQ(SaveMenuMode(3, 13), 0);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "hook/hook_messages.h"
+#include "support/case_names.h"
 
 namespace quadrelle {
 namespace {
@@ -59,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, HookMouseForwarding,
                                          MouseCase{"TmuCm", {kDown, kMove, kUp}},
                                          // A second press without a release seen: the later press decides.
                                          MouseCase{"TCm", {kDown}},
-                                         MouseCase{"CTm", {kDown, kMove}}));
+                                         MouseCase{"CTm", {kDown, kMove}}),
+                         test_names::CaseNamedBy<&MouseCase::events>());
 
 struct KeyCase {
   const char* name;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "monitors/monitor_entry.h"
+#include "support/case_names.h"
 
 namespace quadrelle {
 namespace {
@@ -39,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DisplayNumberCase{R"(\\.\DISPLAY2147483648)", INT_MAX},
                       DisplayNumberCase{R"(\\.\DISPLAY99999999999999999999999999999999)", INT_MAX},
                       DisplayNumberCase{R"(\\.\DISPLAY-2147483648)", INT_MIN},
-                      DisplayNumberCase{R"(\\.\DISPLAY-99999999999999999999999)", INT_MIN}));
+                      DisplayNumberCase{R"(\\.\DISPLAY-99999999999999999999999)", INT_MIN}),
+    test_names::CaseNumberedWith<&DisplayNumberCase::deviceName>());
 
 TEST(DisplayNumberTest, StopsAtAnEmbeddedZeroByte) {
   EXPECT_EQ(DisplayNumber(std::string("\\\\.\\DISPLAY5\0" "7", 14)), 5);

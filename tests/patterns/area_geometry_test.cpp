@@ -14,6 +14,7 @@
 #include "fake_monitor_queries.h"
 #include "patterns/built_in_patterns.h"
 #include "patterns/divider_text.h"
+#include "support/case_names.h"
 
 namespace quadrelle {
 
@@ -86,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         BuiltInCase{4, {{0, 0, 1920, 356}, {0, 356, 1920, 712}, {0, 712, 1920, 1040}}},
         BuiltInCase{5, {{0, 0, 960, 540}, {960, 0, 1920, 1040}, {0, 540, 960, 1040}}},
         BuiltInCase{6, {{0, 0, 960, 1040}, {960, 0, 1920, 540}, {960, 540, 1920, 1040}}},
-        BuiltInCase{7, {{0, 0, 960, 540}, {960, 0, 1920, 540}, {960, 540, 1920, 1040}, {0, 540, 960, 1040}}}));
+        BuiltInCase{7, {{0, 0, 960, 540}, {960, 0, 1920, 540}, {960, 540, 1920, 1040}, {0, 540, 960, 1040}}}),
+    [](const ::testing::TestParamInfo<BuiltInCase>& testCase) { return "Pattern" + std::to_string(testCase.param.number); });
 
 struct MonitorCase {
   const char* what;
@@ -137,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {{kPrimary, {60, 40, 1920, 1080}}}, 0, u"(0.015625,0,0.015625,1)(0,0.02,1,0.02)",
                     {{60, 40, 1920, 1080}}},
         MonitorCase{"divider under the task bar makes no area",
-                    {{kPrimary, {0, 0, 1860, 1080}}}, 0, u"(0.984375,0,0.984375,1)", {{0, 0, 1860, 1080}}}));
+                    {{kPrimary, {0, 0, 1860, 1080}}}, 0, u"(0.984375,0,0.984375,1)", {{0, 0, 1860, 1080}}}),
+    test_names::CaseNamedBy<&MonitorCase::what>());
 
 // ---- The area around a point ----
 
@@ -172,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
         PointCase{"span ends count", u"(0.5,0,0.5,0.5)", {100, 540}, {0, 0, 960, 1040}},
         PointCase{"the nearest of several", u"(0.33,0,0.33,1)(0.66,0,0.66,1)", {700, 10}, {633, 0, 1267, 1040}},
         PointCase{"point on the task bar", u"(null)", {100, 1060}, {0, 0, 1920, 1040}},
-        PointCase{"corner where two dividers cross", kQuadrants, {960, 540}, {0, 0, 960, 540}}));
+        PointCase{"corner where two dividers cross", kQuadrants, {960, 540}, {0, 0, 960, 540}}),
+    test_names::CaseNamedBy<&PointCase::what>());
 
 TEST(AreaRectAtPoint, CutsTheAreaToTheWorkAreaOnEverySide) {
   struct Case {
@@ -345,7 +349,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {Line(0, 75, 959, 75), Line(820, 0, 820, 502), Line(0, 74, 820, 74), Line(844, 75, 844, 502)}},
         TilingCase{"a one-pixel column between two areas", 1920, 1080,
                    {Line(960, 0, 960, 1080), Line(961, 0, 961, 1080), Line(961, 540, 1920, 540),
-                    Line(0, 300, 960, 300)}}));
+                    Line(0, 300, 960, 300)}}),
+    test_names::CaseNamedBy<&TilingCase::what>());
 
 // ---- Dividers no editor makes ----
 
@@ -404,7 +409,8 @@ INSTANTIATE_TEST_SUITE_P(
         DegenerateCase{"one pixel apart", Columns(6, 1)},
         DegenerateCase{"last pixel column and row", {Line(1919, 0, 1919, 1080), Line(0, 1039, 1920, 1039)}},
         DegenerateCase{"int extremes", {Line(INT_MIN, INT_MIN, INT_MIN, INT_MAX), Line(INT_MAX, INT_MIN, INT_MAX, INT_MAX),
-                                        Line(INT_MIN, INT_MAX, INT_MAX, INT_MAX), Line(INT_MIN, 0, INT_MAX, 0)}}));
+                                        Line(INT_MIN, INT_MAX, INT_MAX, INT_MAX), Line(INT_MIN, 0, INT_MAX, 0)}}),
+    test_names::CaseNamedBy<&DegenerateCase::what>());
 
 TEST(DegenerateDividers, MoreThanAPatternHoldsStillGiveSixteenAreas) {
   // Twenty columns would make 21 areas; the search stops at the limit, left to right.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_names.h"
+
 namespace quadrelle {
 namespace {
 
@@ -59,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LookupCase{"huge number", 2, INT_MAX, std::nullopt},
                       LookupCase{"monitor without areas", 4, 0, std::nullopt},
                       LookupCase{"monitor without record", 9, 0, std::nullopt},
-                      LookupCase{"edges held inside int", 3, 0, Rect{INT_MAX - 10, INT_MIN + 10, INT_MAX, INT_MIN + 110}}));
+                      LookupCase{"edges held inside int", 3, 0, Rect{INT_MAX - 10, INT_MIN + 10, INT_MAX, INT_MIN + 110}}),
+    test_names::CaseNamedBy<&LookupCase::what>());
 
 }  // namespace
 }  // namespace quadrelle

@@ -7,6 +7,7 @@
 
 #include "patterns/divider_text.h"
 #include "platform/text.h"
+#include "support/case_names.h"
 
 namespace quadrelle {
 namespace {
@@ -41,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BuiltInCase{4, u"Pattern4", u"(0.00,0.33,1.00,0.33)(0.00,0.66,1.00,0.66)", 2},
                       BuiltInCase{5, u"Pattern5", u"(0.50,0.00,0.50,1.00)(0.00,0.50,0.50,0.50)", 2},
                       BuiltInCase{6, u"Pattern6", u"(0.50,0.00,0.50,1.00)(0.50,0.50,1.00,0.50)", 2},
-                      BuiltInCase{7, u"Pattern7", u"(0.50,0.00,0.50,1.00)(0.00,0.50,1.00,0.50)", 2}));
+                      BuiltInCase{7, u"Pattern7", u"(0.50,0.00,0.50,1.00)(0.00,0.50,1.00,0.50)", 2}),
+    test_names::CaseNamedBy<&BuiltInCase::name>());
 
 TEST(BuiltInPatterns, TakeTheirNamesFromTheUserInterfaceLanguage) {
   const std::vector<Pattern> patterns = MakeBuiltInPatterns(u"パターン", u"なし");

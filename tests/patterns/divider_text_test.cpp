@@ -8,6 +8,7 @@
 
 #include "decimal_comma_locale.h"
 #include "platform/text.h"
+#include "support/case_names.h"
 
 namespace quadrelle {
 
@@ -78,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {Line(960, 0, 960, 1080)}},
         ParseCase{"beyond double skipped", u"(1e400,0,1e400,1)" + kHalf, 1920, 1080, {Line(960, 0, 960, 1080)}},
         ParseCase{"zero-sized monitor", u"(1e300,0,0.5,1)", 0, 0, {Line(0, 0, 0, 0)}},
-        ParseCase{"at most six", Repeat(kHalf, 9), 1920, 1080, std::vector<Divider>(6, Line(960, 0, 960, 1080))}));
+        ParseCase{"at most six", Repeat(kHalf, 9), 1920, 1080, std::vector<Divider>(6, Line(960, 0, 960, 1080))}),
+    test_names::CaseNamedBy<&ParseCase::what>());
 
 TEST(ParseDividerText, ComparesTheNoDividerTextExactly) {
   // Only the exact text is special; any other spelling is read as a (malformed) group.
@@ -138,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"text after the last group", kHalf + u"tail(0.3", false},
         CheckCase{"longest stored text", kHalf + std::u16string(kMaxPatternTextLength - kHalf.size(), u' '), false},
         CheckCase{"one character too long", kHalf + std::u16string(kMaxPatternTextLength + 1 - kHalf.size(), u' '),
-                  true}));
+                  true}),
+    test_names::CaseNamedBy<&CheckCase::what>());
 
 // ---- Writing ----
 
@@ -167,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"rounds", {Line(633, 0, 1267, 1080)}, 1920, 1080, "(0.330,0.000,0.660,1.000)"},
         FormatCase{"tie to even", {Line(1, 0, 1, 16)}, 16, 16, "(0.062,0.000,0.062,1.000)"},
         FormatCase{"outside the monitor", {Line(-960, 0, 3840, 0)}, 1920, 1080, "(-0.500,0.000,2.000,0.000)"},
-        FormatCase{"zero-sized client", {Line(5, 7, 5, 9)}, 0, 0, "(0.000,0.000,0.000,0.000)"}));
+        FormatCase{"zero-sized client", {Line(5, 7, 5, 9)}, 0, 0, "(0.000,0.000,0.000,0.000)"}),
+    test_names::CaseNamedBy<&FormatCase::what>());
 
 // A pixel position written and read back: exact where the fraction truncates back onto it,
 // one pixel off where rounding to three decimals moved it (nothing compensates for that).
@@ -192,7 +196,10 @@ INSTANTIATE_TEST_SUITE_P(Pixels, DividerRoundTripTest,
                          ::testing::Values(RoundTripCase{960, 1920, 960}, RoundTripCase{633, 1920, 633},
                                            RoundTripCase{640, 1920, 639}, RoundTripCase{1267, 1920, 1267},
                                            RoundTripCase{341, 1024, 340}, RoundTripCase{0, 1080, 0},
-                                           RoundTripCase{1080, 1080, 1080}));
+                                           RoundTripCase{1080, 1080, 1080}),
+                         [](const ::testing::TestParamInfo<RoundTripCase>& testCase) {
+                           return "Pixel" + std::to_string(testCase.param.pixel) + "Of" + std::to_string(testCase.param.size);
+                         });
 
 TEST(DividerText, IgnoresALocaleWithADecimalComma) {
   testing::DecimalCommaLocale locale;

@@ -7,6 +7,7 @@
 
 #include "decimal_comma_locale.h"
 #include "platform/text.h"
+#include "support/case_names.h"
 
 namespace quadrelle {
 namespace {
@@ -45,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Beyond a double's range either way.
                       ReadCase{u"1e400", 0.0, false}, ReadCase{u"-1e400", 0.0, false},
                       ReadCase{u"1e-400", 0.0, false}, ReadCase{u"1e99999999999999999999", 0.0, false},
-                      ReadCase{u"1e300", 1e300, true}));
+                      ReadCase{u"1e300", 1e300, true}),
+    test_names::CaseNumberedWith<&ReadCase::text>());
 
 TEST(ReadFraction, StartsAtThePositionAndStaysInsideTheText) {
   const std::u16string text = u"(0.25,0.75";
@@ -81,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{0.0625, u"0.062"}, FormatCase{1.0005, u"1.000"}, FormatCase{0.0005, u"0.001"},
                       FormatCase{-0.5, u"-0.500"}, FormatCase{-5e-10, u"-0.000"},
                       FormatCase{12345.6789, u"12345.679"}, FormatCase{2147483647.0, u"2147483647.000"},
-                      FormatCase{std::numeric_limits<double>::infinity(), u"  inf"}));  // padded to five characters
+                      FormatCase{std::numeric_limits<double>::infinity(), u"  inf"}),
+    test_names::CaseNumberedWith<&FormatCase::text>());  // padded to five characters
 
 TEST(FractionText, IgnoresALocaleWithADecimalComma) {
   testing::DecimalCommaLocale locale;

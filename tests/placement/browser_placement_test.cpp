@@ -11,6 +11,7 @@
 #include "fake_scan_desktop.h"
 #include "placement/placement_scan.h"
 #include "platform/text.h"
+#include "support/case_names.h"
 
 namespace quadrelle {
 
@@ -110,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
     Records, WholeBrowserScan,
     ::testing::Values(WholeBrowserCase{"whole-browser record", true, false, ScanWorld::kMonitor1BottomRight},
                       WholeBrowserCase{"url record without specify", false, true, ScanWorld::kMonitor1TopRight},
-                      WholeBrowserCase{"whole-browser record first", true, true, ScanWorld::kMonitor1BottomRight}));
+                      WholeBrowserCase{"whole-browser record first", true, true, ScanWorld::kMonitor1BottomRight}),
+    test_names::CaseNamedBy<&WholeBrowserCase::what>());
 
 TEST_F(BrowserScan, AnUnreadableAddressIsClaimedOnlyByAWholeBrowserRecord) {
   ScanShowing(u"");

@@ -9,6 +9,7 @@
 
 #include "fake_scan_desktop.h"
 #include "placement/placement_scan.h"
+#include "support/case_names.h"
 
 namespace quadrelle {
 namespace {
@@ -174,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(AbsentOrInvalid, UnusableRegistrationScan,
                                            UnusableRegistration{"far too large an area", 1, 2147483647},
                                            UnusableRegistration{"negative area", 1, -1},
                                            UnusableRegistration{"area without height", 1, 2},
-                                           UnusableRegistration{"area without width", 1, 3}));
+                                           UnusableRegistration{"area without width", 1, 3}),
+                         test_names::CaseNamedBy<&UnusableRegistration::what>());
 
 // Windows the scan never places and whose names it never offers, even when their name is
 // registered.
@@ -219,7 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedWindow{"the desktop", u"EXPLORER", u"Progman", kPlaceable, true, ScanOutcome::ShellWindow},
         RefusedWindow{"the task bar", u"EXPLORER", u"Shell_TrayWnd", kPlaceable, true, ScanOutcome::ShellWindow},
         RefusedWindow{"folder class in other case", u"EXPLORER", u"cabinetwclass", kPlaceable, true,
-                      ScanOutcome::ShellWindow}));
+                      ScanOutcome::ShellWindow}),
+    test_names::CaseNamedBy<&RefusedWindow::what>());
 
 TEST_F(PlacementScanTest, NeverAsksTheNameOfAWindowItCannotPlace) {
   desktop.Add(11, u"NOTEPAD").visible = false;
@@ -251,7 +254,8 @@ INSTANTIATE_TEST_SUITE_P(Classes, ShellWindowScan,
                          ::testing::Values(ShellWindow{u"CabinetWClass", ScanWorld::kMonitor1TopLeft, u"EXPLORER"},
                                            ShellWindow{u"ExploreWClass", ScanWorld::kMonitor1TopLeft, u"EXPLORER"},
                                            ShellWindow{u"ShImgVw:CPreviewWnd", ScanWorld::kMonitor1BottomRight,
-                                                       u"SHIMGVW"}));
+                                                       u"SHIMGVW"}),
+                         test_names::CaseNamedBy<&ShellWindow::className>());
 
 TEST_F(PlacementScanTest, OffersEveryApplicationItSeesOnceAfterTheNamesAlreadyKnown) {
   appNames = {u"NOTEPAD", u"IEXPLORE"};

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_names.h"
+
 namespace quadrelle {
 
 void PrintTo(const Rect& r, std::ostream* out) {
@@ -56,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"no visible frame from the system", {93, 100, 747, 587}, std::nullopt, kLeftHalf, kLeftHalf},
         FrameCase{"an empty visible frame", {93, 100, 747, 587}, Rect{100, 100, 100, 580}, kLeftHalf, kLeftHalf},
         FrameCase{"an empty window rectangle", {100, 100, 100, 100}, Rect{100, 100, 740, 580}, kLeftHalf,
-                  kLeftHalf}));
+                  kLeftHalf}),
+    test_names::CaseNamedBy<&FrameCase::what>());
 
 TEST(FrameMarginsOf, KeepsExtremeCoordinatesInRange) {
   const auto margins = FrameMarginsOf(Rect{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, Rect{INT_MAX - 1, INT_MAX - 1, INT_MAX, INT_MAX});
@@ -117,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
         MinimumCase{"wider than that work area: at the task bar's edge", {1980, 0, 3200, 1024},
                     {2560, 0, 3200, 1024}, {1300, 0}, kNoBorder, {1980, 0, 3280, 1024}},
         MinimumCase{"no work area known: kept at the area's corner", {}, kRightHalf, {1200, 0}, kNoBorder,
-                    {960, 0, 2160, 1040}}));
+                    {960, 0, 2160, 1040}}),
+    test_names::CaseNamedBy<&MinimumCase::what>());
 
 }  // namespace
 }  // namespace quadrelle

@@ -4,6 +4,7 @@
 
 #include "settings/sequence_fixture.h"
 #include "settings/configuration_loader.h"
+#include "support/case_names.h"
 
 namespace quadrelle {
 namespace {
@@ -100,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, AppliedPatternPosition,
                                            SetPatternCase{"-2147483648", 0, 0},
                                            SetPatternCase{"99999999999999999999", 5, 0},
                                            SetPatternCase{"abc", 0, 0}, SetPatternCase{"", 0, 0},
-                                           SetPatternCase{" 4xyz", 0, 4}));
+                                           SetPatternCase{" 4xyz", 0, 4}),
+                         test_names::CaseNumberedWith<&SetPatternCase::stored>());
 
 TEST_F(PatternLoading, EveryMonitorSlotGetsAnAppliedPatternAndNoMoreThanTenSlots) {
   UseMonitors(12);

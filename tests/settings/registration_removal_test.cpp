@@ -75,8 +75,14 @@ TEST_P(FreeingTheMiddleBrowserIndex, ClosesTheGapInMemoryAndInTheSections) {
   EXPECT_FALSE(Has(u"IEXPLORE2"));
 }
 
+std::string RemovalName(const ::testing::TestParamInfo<Removal>& testCase) {
+  constexpr const char* kNames[] = {"ByPattern", "ByTargetArea", "ByAbsentMonitorWithFile"};
+  return kNames[static_cast<int>(testCase.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryRemoval, FreeingTheMiddleBrowserIndex,
-                         ::testing::Values(Removal::ByPattern, Removal::ByTargetArea, Removal::ByAbsentMonitorWithFile));
+                         ::testing::Values(Removal::ByPattern, Removal::ByTargetArea, Removal::ByAbsentMonitorWithFile),
+                         RemovalName);
 
 TEST_F(RegistrationRemoval, PatternRegistrationsGoOnEveryMonitor) {
   Register(RegAppList{u"NOTEPAD", 1, 0, 9, -1});
@@ -247,9 +253,15 @@ TEST_P(TargetAreaWholeBrowser, GoesOnlyWhenMonitorPatternAndAreaAllAreTheTarget)
   EXPECT_FALSE(Has(u"IEXPLORE1"));
 }
 
+std::string PlaceName(const ::testing::TestParamInfo<WholeBrowserPlace>& testCase) {
+  const WholeBrowserPlace& p = testCase.param;
+  return "Monitor" + std::to_string(p.monitor) + "Pattern" + std::to_string(p.pattern) + "Area" + std::to_string(p.area);
+}
+
 INSTANTIATE_TEST_SUITE_P(Places, TargetAreaWholeBrowser,
                          ::testing::Values(WholeBrowserPlace{1, 7, 2, true}, WholeBrowserPlace{2, 7, 2, false},
-                                           WholeBrowserPlace{1, 8, 2, false}, WholeBrowserPlace{1, 7, 3, false}));
+                                           WholeBrowserPlace{1, 8, 2, false}, WholeBrowserPlace{1, 7, 3, false}),
+                         PlaceName);
 
 TEST_F(RegistrationRemoval, TargetAreaThatIsEmptyOrOutOfRangeChangesNothing) {
   Register(RegAppList{u"NOTEPAD", 1, 0, 7, -1});
