@@ -50,7 +50,7 @@ void BM_ComputeAreasDensest(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeAreasDensest);
 
-void BM_AreaRectAtPointDensest(benchmark::State& state) {
+void BM_AreaAtPointDensest(benchmark::State& state) {
   const TwoMonitors queries;
   AreaTable table;
   AreaGeometry geometry(Primary(), 1, queries, table);
@@ -60,10 +60,10 @@ void BM_AreaRectAtPointDensest(benchmark::State& state) {
     // Walk the points of the monitor on a coarse lattice so each call meets other dividers.
     const Point point{(step * 97) % 1920, (step * 61) % 1080};
     ++step;
-    benchmark::DoNotOptimize(geometry.AreaRectAtPoint(point));
+    benchmark::DoNotOptimize(geometry.AreaAtPoint(point));
   }
 }
-BENCHMARK(BM_AreaRectAtPointDensest);
+BENCHMARK(BM_AreaAtPointDensest);
 
 void BM_ParseDividerTextDensest(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ParseDividerText(kDensest, 1920, 1080));

@@ -21,7 +21,7 @@ struct BenchWindow {
   std::u16string address;
 };
 
-class BenchDesktop : public ScanWindowSystem,
+class BenchDesktop : public WindowSystem,
                      public WindowAppNames,
                      public BrowserAddressSource,
                      public RegisteredPatternDisplay {
@@ -56,8 +56,13 @@ class BenchDesktop : public ScanWindowSystem,
   std::u16string ClassName(WindowId) override { return ++queries, u"Progman"; }
   WindowId ForegroundWindow() override { return ++queries, 8; }
   bool IsMaximized(WindowId) override { return ++queries, false; }
+  bool IsBeingMoved(WindowId) override { return ++queries, false; }
+  WindowFrame FrameOf(WindowId) override { return ++queries, WindowFrame{}; }
+  Point CursorPos() override { return Point{}; }
+  void SetForeground(WindowId) override {}
   void Restore(WindowId) override {}
   void MoveWindow(WindowId, const Rect& r) override { benchmark::DoNotOptimize(r); }
+  void Sleep(unsigned) override {}
   void StartScan() override {}
   std::u16string AppNameOfWindow(WindowId w) override { return ++queries, At(w).appName; }
   std::optional<std::u16string> BrowserUrlOfWindow(WindowId w, BrowserFamily) override { return At(w).address; }
@@ -81,8 +86,9 @@ class BenchDesktop : public ScanWindowSystem,
 struct BenchWorld {
   explicit BenchWorld(int count) : desktop(count) {
     table.Replace(
-        MonitorAreas{1, 0, 0, {{0, 0, 960, 520}, {960, 0, 1920, 520}, {0, 520, 960, 1040}, {960, 520, 1920, 1040}}});
-    table.Replace(MonitorAreas{2, 1920, 0, {{0, 0, 640, 1024}, {640, 0, 1280, 1024}}});
+        MonitorAreas{1, 0, 0, {{0, 0, 960, 520}, {960, 0, 1920, 520}, {0, 520, 960, 1040}, {960, 520, 1920, 1040}},
+                     Rect{0, 0, 1920, 1040}});
+    table.Replace(MonitorAreas{2, 1920, 0, {{0, 0, 640, 1024}, {640, 0, 1280, 1024}}, Rect{1920, 0, 3200, 1024}});
     auto app = [](const char16_t* name, int monitor, int area) {
       CGlobalVariable::RegAppList r;
       r.name = name;

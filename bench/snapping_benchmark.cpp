@@ -18,7 +18,7 @@ namespace {
 using testing::FakeGridOverlay;
 using testing::FakeGridOverlayList;
 using testing::FakeSnapHost;
-using testing::FakeSnapWindowSystem;
+using testing::FakeWindowSystem;
 using testing::Journal;
 
 constexpr WindowId kDragged = 77;
@@ -32,10 +32,9 @@ void HookMouseMove(benchmark::State& state, bool crossing) {
   dialog.isTitleDragging = true;
   dialog.isShiftDown = true;
   Journal journal;
-  FakeSnapWindowSystem windows{journal};
-  windows.windows[kDragged] = {};
-  windows.foregroundAnswers = {kDragged};
-  windows.beingMoved = {kDragged};
+  FakeWindowSystem windows{journal};
+  windows.Add(kDragged).beingMoved = true;
+  windows.foreground = kDragged;
   FakeGridOverlayList overlays;
   for (int i = 0; i < monitors; ++i) {
     const Rect monitor{i * 1920, 0, (i + 1) * 1920, 1080};

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "patterns/layout_area.h"
 #include "patterns/pattern.h"
 #include "platform/geometry.h"
 
@@ -30,10 +31,8 @@ class GridOverlay {
   // Makes the window hold the pattern and recomputes its areas; `save` also records it as the
   // monitor's applied pattern in the configuration.
   virtual void ApplyPattern(const Pattern& pattern, bool save, bool repaint) = 0;
-  // Screen rectangle of the layout area around a screen point, limited to the work area.
-  virtual Rect AreaRectAtPoint(Point screenPoint) = 0;
-  // The work area the last AreaRectAtPoint found, in screen pixels.
-  virtual Rect WorkRect() const = 0;
+  // The layout area around a screen point, limited to the work area, with that work area.
+  virtual ScreenArea AreaAtPoint(Point screenPoint) = 0;
 };
 
 // The main dialog's grid windows in the order of its monitor slots.

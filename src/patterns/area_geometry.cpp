@@ -22,13 +22,13 @@ Rect AreaGeometry::MonitorRect() const {
               SaturateToInt(static_cast<long long>(top_) + height_)};
 }
 
-Rect AreaGeometry::AreaRectAtPoint(Point screen) { return AreaRectAround(screen, Probe::Point); }
+ScreenArea AreaGeometry::AreaAtPoint(Point screen) { return AreaAround(screen, Probe::Point); }
 
 std::optional<LayoutArea> AreaGeometry::AreaAtPointClient(Point screen) {
   return ClientAreaAround(screen, Probe::Point);
 }
 
-Rect AreaGeometry::AreaRectAround(Point screen, Probe probe) {
+ScreenArea AreaGeometry::AreaAround(Point screen, Probe probe) {
   const std::optional<MonitorPlacement> nearest = queries_.NearestMonitor(screen);
   work_ = nearest ? nearest->work : Rect{};
 
@@ -84,12 +84,13 @@ Rect AreaGeometry::AreaRectAround(Point screen, Probe probe) {
     screenRight = std::max(screenLeft, std::min<long long>(screenRight, work_.right));
     screenBottom = std::max(screenTop, std::min<long long>(screenBottom, work_.bottom));
   }
-  return Rect{SaturateToInt(screenLeft), SaturateToInt(screenTop), SaturateToInt(screenRight),
-              SaturateToInt(screenBottom)};
+  return ScreenArea{Rect{SaturateToInt(screenLeft), SaturateToInt(screenTop), SaturateToInt(screenRight),
+                         SaturateToInt(screenBottom)},
+                    work_};
 }
 
 std::optional<LayoutArea> AreaGeometry::ClientAreaAround(Point screen, Probe probe) {
-  const Rect area = AreaRectAround(screen, probe);
+  const Rect area = AreaAround(screen, probe).rect;
   const std::optional<MonitorPlacement> nearest = queries_.NearestMonitor(screen);
   if (!nearest) return std::nullopt;
   const long long left = Magnitude(static_cast<long long>(nearest->monitor.left) - area.left);
@@ -108,7 +109,7 @@ void AreaGeometry::ComputeAreas() {
     SearchNeighbours(0);
   }
   lastWork_ = work_;
-  table_.Replace(MonitorAreas{displayNumber_, left_, top_, areas_});
+  table_.Replace(MonitorAreas{displayNumber_, left_, top_, areas_, lastWork_});
 }
 
 // The monitor's top-left corner, or the work area's when a task bar lies at the left or the

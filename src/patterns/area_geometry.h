@@ -33,8 +33,8 @@ class AreaGeometry {
   // The screen rectangle of the area around a screen point: the nearest divider on each side
   // whose span reaches the point (a point on a divider belongs to the area left of or above
   // it), else the monitor's edge; then cut to the work area on all four sides, so that no
-  // task bar covers it. Remembers the work area of the monitor nearest to the point.
-  Rect AreaRectAtPoint(Point screen);
+  // task bar covers it. With the work area of the monitor nearest to the point.
+  ScreenArea AreaAtPoint(Point screen);
 
   // The same area relative to the top-left corner of the monitor nearest to the point; none
   // when the system reports no monitor.
@@ -43,7 +43,7 @@ class AreaGeometry {
   // Rebuilds the area list from the dividers: area 0 at the top-left corner of the monitor's
   // work area, then a depth-first search that looks right of each area before looking below
   // it, numbering areas as it first finds them, at most kMaxAreas. Then replaces this
-  // monitor's AreaTable record.
+  // monitor's AreaTable record, with the work area they were computed for.
   void ComputeAreas();
 
   // Recomputes the areas when the work area of the monitor under the cursor differs from the
@@ -52,14 +52,14 @@ class AreaGeometry {
 
   const std::vector<LayoutArea>& Areas() const { return areas_; }
   const LayoutArea& FirstArea() const { return firstArea_; }
-  const Rect& WorkRect() const { return work_; }
   const Rect& LastWorkRect() const { return lastWork_; }
 
  private:
-  // What a position given to the area search stands for (see AreaRectAround).
+  // What a position given to the area search stands for (see AreaAround).
   enum class Probe { Point, Pixel };
 
-  Rect AreaRectAround(Point screen, Probe probe);
+  // Also remembers the work area of the monitor nearest to the point, for the area search.
+  ScreenArea AreaAround(Point screen, Probe probe);
   std::optional<LayoutArea> ClientAreaAround(Point screen, Probe probe);
   Point FirstAreaCorner() const;
   void SearchNeighbours(size_t areaIndex);

@@ -22,7 +22,7 @@ const MonitorAreas* AreaTable::Find(int displayNumber) const {
   return nullptr;
 }
 
-std::optional<Rect> AreaTable::ScreenRectOfArea(int displayNumber, int areaNumber) const {
+std::optional<ScreenArea> AreaTable::ScreenAreaOf(int displayNumber, int areaNumber) const {
   const MonitorAreas* record = Find(displayNumber);
   if (record == nullptr || areaNumber < 0 || static_cast<size_t>(areaNumber) >= record->areas.size()) {
     return std::nullopt;
@@ -32,7 +32,9 @@ std::optional<Rect> AreaTable::ScreenRectOfArea(int displayNumber, int areaNumbe
   const long long top = static_cast<long long>(record->top) + area.top;
   const long long width = static_cast<long long>(area.right) - area.left;
   const long long height = static_cast<long long>(area.bottom) - area.top;
-  return Rect{SaturateToInt(left), SaturateToInt(top), SaturateToInt(left + width), SaturateToInt(top + height)};
+  return ScreenArea{
+      Rect{SaturateToInt(left), SaturateToInt(top), SaturateToInt(left + width), SaturateToInt(top + height)},
+      record->work};
 }
 
 }  // namespace quadrelle

@@ -14,6 +14,7 @@ struct MonitorAreas {
   int left = 0;  // screen position of the monitor's top-left corner
   int top = 0;
   std::vector<LayoutArea> areas;  // index = area number
+  Rect work;  // the monitor's work area in screen pixels, as the areas were computed for it
 };
 
 // The areas of every monitor, by display number, for the parts that place windows without
@@ -26,9 +27,10 @@ class AreaTable {
   // The record of the display number, or none. Valid until the table next changes.
   const MonitorAreas* Find(int displayNumber) const;
 
-  // The screen rectangle of area `areaNumber` of the monitor: none when the monitor has no
-  // record or the monitor has no such area (a stored area number may be anything).
-  std::optional<Rect> ScreenRectOfArea(int displayNumber, int areaNumber) const;
+  // Area `areaNumber` of the monitor in screen pixels, with the monitor's work area: none when
+  // the monitor has no record or the monitor has no such area (a stored area number may be
+  // anything).
+  std::optional<ScreenArea> ScreenAreaOf(int displayNumber, int areaNumber) const;
 
   const std::vector<MonitorAreas>& Records() const { return records_; }
   void Clear() { records_.clear(); }

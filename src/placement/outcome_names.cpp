@@ -80,6 +80,8 @@ std::string_view OutcomeName(FitOutcome outcome) {
       return "Maximized";
     case FitOutcome::EmptyArea:
       return "EmptyArea";
+    case FitOutcome::NoSuchArea:
+      return "NoSuchArea";
   }
   return "unnamed";
 }

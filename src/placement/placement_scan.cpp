@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "placement/fit_into_area.h"
 #include "placement/outcome_names.h"
 #include "platform/trace.h"
 #include "registration/browser_claim.h"
@@ -333,12 +334,7 @@ bool PlacementScanner::MoveIntoArea(WindowId window, int displayNumber, int area
   if (registrations_.RegistrationDisplayState != RegistrationDisplayState::Off) {
     return areaTable_.Find(displayNumber) != nullptr;
   }
-  const std::optional<Rect> target = areaTable_.ScreenRectOfArea(displayNumber, area);
-  // An area cut away entirely by the work area has no room: a window is never shrunk to nothing.
-  if (!target || target->Width() <= 0 || target->Height() <= 0) return false;
-  if (windows_.IsMaximized(window)) windows_.Restore(window);
-  windows_.MoveWindow(window, *target);
-  return true;
+  return FitIntoArea(windows_, window, areaTable_, displayNumber, area) == FitOutcome::Fitted;
 }
 
 void PlacementScanner::NoteAppName(const std::u16string& name) {

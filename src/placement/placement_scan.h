@@ -10,8 +10,8 @@
 #include "placement/browser_address_source.h"
 #include "placement/registered_pattern_display.h"
 #include "placement/scan_outcomes.h"
-#include "placement/scan_window_system.h"
 #include "placement/scanned_windows.h"
+#include "placement/window_system.h"
 #include "placement/window_app_names.h"
 #include "platform/window_id.h"
 #include "registration/browser_claim.h"
@@ -50,7 +50,7 @@ class ScanDeadline {
 class PlacementScanner {
  public:
   struct Parts {
-    ScanWindowSystem& windows;
+    WindowSystem& windows;
     WindowAppNames& appNames;
     BrowserAddressSource& browserAddresses;
     RegisteredPatternDisplay& patterns;
@@ -117,8 +117,9 @@ class PlacementScanner {
   ScanOutcome ScanWindow(WindowId window);
   // The URL with which the scans recorded the browser window; false when they did not.
   bool LookupFittedBrowser(WindowId window, std::u16string& url) const;
-  // Moves the window into area `area` of monitor `displayNumber`; false when the area table has
-  // no such non-empty area. In registration mode nothing moves and the window counts as placed.
+  // Fits the window into area `area` of monitor `displayNumber` (FitIntoArea); false when the
+  // area table has no such non-empty area. In registration mode nothing moves and the window
+  // counts as placed.
   bool MoveIntoArea(WindowId window, int displayNumber, int area);
 
   // The recorded browser windows, in the order they were recorded.
@@ -159,7 +160,7 @@ class PlacementScanner {
   bool AreasChanged();
   const CGlobalVariable::RegAppList* FindApp(const std::u16string& name);
 
-  ScanWindowSystem& windows_;
+  WindowSystem& windows_;
   WindowAppNames& appNames_;
   BrowserAddressSource& browserAddresses_;
   RegisteredPatternDisplay& patterns_;

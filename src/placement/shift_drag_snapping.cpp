@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "hook/hook_messages.h"
+#include "placement/fit_into_area.h"
 
 namespace quadrelle {
 
@@ -35,7 +36,7 @@ SnapMouseOutcome ShiftDragSnapping::OnHookMouse(std::uintptr_t mouseMessage) {
   const WindowId dragged = WaitForForegroundWindow();
   if (dragged == kNoWindow) return SnapMouseOutcome::NoForegroundWindow;
   if (windows_.ClassName(dragged) == kMediaCenterClass) return SnapMouseOutcome::MediaCenterWindow;
-  if (!windows_.HasSizingFrame(dragged)) return SnapMouseOutcome::NoSizingFrame;
+  if ((windows_.Style(dragged) & kStyleSizingFrame) == 0) return SnapMouseOutcome::NoSizingFrame;
   if (windows_.IsMaximized(dragged)) return SnapMouseOutcome::Maximized;
 
   // The window moves by its own press, which the hook only reports. No second press is posted
@@ -181,7 +182,7 @@ void ShiftDragSnapping::ShowGridWindowAtPoint(Point screen) {
 }
 
 std::optional<Rect> ShiftDragSnapping::TargetAreaOf(GridOverlay& grid, Point screen) {
-  const Rect area = grid.AreaRectAtPoint(screen);
+  const Rect area = grid.AreaAtPoint(screen).rect;
   if (area.Width() <= 0 || area.Height() <= 0) return std::nullopt;  // nothing a window could fill
   return area;
 }
@@ -200,16 +201,11 @@ FitOutcome ShiftDragSnapping::FitWindowAtPoint(WindowId window, Point screen) {
   if (!displayNumber) return FitOutcome::OffAnyMonitor;
   GridOverlay* grid = grids_.Find(*displayNumber);
   if (grid == nullptr) return FitOutcome::NoGridWindow;
-  const Rect area = grid->AreaRectAtPoint(screen);
-
   if (window == kNoWindow) return FitOutcome::NoWindow;
   if (window == host_.MainDialogWindow()) return FitOutcome::MainDialog;
+  // A maximised window is not snapped (the drag refuses it too), and not restored by a snap.
   if (windows_.IsMaximized(window)) return FitOutcome::Maximized;
-  // A pattern whose area lies below or right of the work area's edge (a hand-edited divider
-  // over the task bar) leaves nothing to fit into: never shrink a window to nothing.
-  if (area.Width() <= 0 || area.Height() <= 0) return FitOutcome::EmptyArea;
-  windows_.MoveWindow(window, WindowRectForArea(area, grid->WorkRect(), windows_.FrameOf(window)));
-  return FitOutcome::Fitted;
+  return FitIntoArea(windows_, window, *grid, screen);
 }
 
 bool ShiftDragSnapping::EnsureRegisteredPattern(int displayNumber, int patternPosition) {

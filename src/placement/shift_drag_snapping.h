@@ -7,7 +7,7 @@
 #include "model/running_state.h"
 #include "placement/snap_host.h"
 #include "placement/snap_outcomes.h"
-#include "placement/snap_window_system.h"
+#include "placement/window_system.h"
 #include "platform/geometry.h"
 #include "platform/window_id.h"
 
@@ -20,7 +20,7 @@ namespace quadrelle {
 // has ended.
 class ShiftDragSnapping {
  public:
-  ShiftDragSnapping(RunningState& state, SnapWindowSystem& windows, GridOverlayList& grids, SnapHost& host)
+  ShiftDragSnapping(RunningState& state, WindowSystem& windows, GridOverlayList& grids, SnapHost& host)
       : state_(state), windows_(windows), grids_(grids), host_(host) {}
 
   // HookMouseMessage: the mouse message the observed window received.
@@ -40,8 +40,8 @@ class ShiftDragSnapping {
   // Shows the grid window of the monitor containing the point with the area around the point
   // marked, then hides the others: the overlay is never missing while the cursor crosses.
   void ShowGridWindowAtPoint(Point screen);
-  // Moves and sizes the window so that its visible frame fills the layout area around the
-  // point.
+  // Fits the window into the layout area around the point (FitIntoArea), unless the gesture
+  // leaves it alone.
   FitOutcome FitWindowAtPoint(WindowId window, Point screen);
   // Shows pattern position `patternPosition` on monitor `displayNumber` without saving it;
   // true when the monitor's grid window changed pattern.
@@ -73,7 +73,7 @@ class ShiftDragSnapping {
   void Snap(WindowId window, Point screen);
 
   RunningState& state_;
-  SnapWindowSystem& windows_;
+  WindowSystem& windows_;
   GridOverlayList& grids_;
   SnapHost& host_;
   WindowId snapWindow_ = kNoWindow;

@@ -44,6 +44,7 @@ enum class FitOutcome {
   MainDialog,
   Maximized,
   EmptyArea,  // the area left by the work area has no width or no height
+  NoSuchArea,  // the monitor has no area of that number, or no areas at all
 };
 
 }  // namespace quadrelle

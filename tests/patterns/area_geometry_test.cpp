@@ -151,20 +151,20 @@ struct PointCase {
   Rect screen;
 };
 
-class AreaRectAtPointTest : public ::testing::TestWithParam<PointCase> {};
+class AreaAtPointTest : public ::testing::TestWithParam<PointCase> {};
 
-TEST_P(AreaRectAtPointTest, FindsTheNearestDividersAroundThePoint) {
+TEST_P(AreaAtPointTest, FindsTheNearestDividersAroundThePoint) {
   const PointCase& c = GetParam();
   testing::FakeMonitorQueries queries;
   queries.AddMonitor(kPrimary, kPrimaryWork);
   AreaTable table;
   AreaGeometry geometry(EntryFor(kPrimary), 1, queries, table);
   geometry.SetDividers(ParseDividerText(c.text, 1920, 1080));
-  EXPECT_EQ(geometry.AreaRectAtPoint(c.point), c.screen) << c.what;
+  EXPECT_EQ(geometry.AreaAtPoint(c.point).rect, c.screen) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Points, AreaRectAtPointTest,
+    Points, AreaAtPointTest,
     ::testing::Values(
         PointCase{"on a vertical divider: the area left of it", u"(0.5,0,0.5,1)", {960, 100}, {0, 0, 960, 1040}},
         PointCase{"one pixel right of it", u"(0.5,0,0.5,1)", {961, 100}, {960, 0, 1920, 1040}},
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
         PointCase{"corner where two dividers cross", kQuadrants, {960, 540}, {0, 0, 960, 540}}),
     test_names::CaseNamedBy<&PointCase::what>());
 
-TEST(AreaRectAtPoint, CutsTheAreaToTheWorkAreaOnEverySide) {
+TEST(AreaAtPoint, CutsTheAreaToTheWorkAreaOnEverySide) {
   struct Case {
     const char* what;
     Rect work;
@@ -200,31 +200,29 @@ TEST(AreaRectAtPoint, CutsTheAreaToTheWorkAreaOnEverySide) {
     AreaTable table;
     AreaGeometry geometry(EntryFor(kPrimary), 1, queries, table);
     geometry.SetDividers(ParseDividerText(kQuadrants, 1920, 1080));
-    EXPECT_EQ(geometry.AreaRectAtPoint(c.point), c.screen) << c.what;
+    EXPECT_EQ(geometry.AreaAtPoint(c.point).rect, c.screen) << c.what;
   }
 }
 
-TEST(AreaRectAtPoint, LimitsByTheTaskBarOfAMonitorNotAtTheOrigin) {
+TEST(AreaAtPoint, LimitsByTheTaskBarOfAMonitorNotAtTheOrigin) {
   testing::FakeMonitorQueries queries;
   queries.AddMonitor(kPrimary, kPrimaryWork);
   queries.AddMonitor({1920, 0, 3200, 1024}, {1920, 0, 3140, 984});
   AreaTable table;
   AreaGeometry geometry(EntryFor({1920, 0, 3200, 1024}), 2, queries, table);
   geometry.SetDividers(ParseDividerText(kQuadrants, 1280, 1024));
-  EXPECT_EQ(geometry.AreaRectAtPoint({3100, 900}), (Rect{2560, 512, 3140, 984}));
-  EXPECT_EQ(geometry.WorkRect(), (Rect{1920, 0, 3140, 984}));
-  // The work rectangle follows the monitor nearest to the point asked about.
-  geometry.AreaRectAtPoint({100, 100});
-  EXPECT_EQ(geometry.WorkRect(), kPrimaryWork);
+  EXPECT_EQ(geometry.AreaAtPoint({3100, 900}), (ScreenArea{{2560, 512, 3140, 984}, {1920, 0, 3140, 984}}));
+  // The work rectangle is that of the monitor nearest to the point asked about.
+  EXPECT_EQ(geometry.AreaAtPoint({100, 100}).work, kPrimaryWork);
 }
 
-TEST(AreaRectAtPoint, NeverGivesANegativeSizeForAnAreaBeyondTheWorkArea) {
+TEST(AreaAtPoint, NeverGivesANegativeSizeForAnAreaBeyondTheWorkArea) {
   testing::FakeMonitorQueries queries;
   queries.AddMonitor(kPrimary, {0, 0, 1860, 1000});
   AreaTable table;
   AreaGeometry geometry(EntryFor(kPrimary), 1, queries, table);
   geometry.SetDividers({Line(1900, 0, 1900, 1080), Line(0, 1020, 1920, 1020)});
-  EXPECT_EQ(geometry.AreaRectAtPoint({1910, 1050}), (Rect{1900, 1020, 1900, 1020}));
+  EXPECT_EQ(geometry.AreaAtPoint({1910, 1050}).rect, (Rect{1900, 1020, 1900, 1020}));
 }
 
 // ---- Recomputing and the area table ----
@@ -258,7 +256,8 @@ TEST_F(AreaGeometryTest, PublishesOneRecordPerDisplayNumber) {
   EXPECT_EQ(table_.Records()[0].areas, (Areas{{0, 0, 1280, 984}}));
   EXPECT_EQ(table_.Records()[1].displayNumber, 1);
   EXPECT_EQ(table_.Records()[1].areas, first);
-  EXPECT_EQ(table_.ScreenRectOfArea(1, 2), (Rect{960, 540, 1920, 1040}));
+  EXPECT_EQ(table_.Records()[0].work, (Rect{1920, 0, 3200, 984}));
+  EXPECT_EQ(table_.ScreenAreaOf(1, 2), (ScreenArea{{960, 540, 1920, 1040}, kPrimaryWork}));
 }
 
 TEST_F(AreaGeometryTest, RecomputesOnlyWhenTheWorkAreaUnderTheCursorChanged) {
@@ -281,6 +280,7 @@ TEST_F(AreaGeometryTest, RecomputesOnlyWhenTheWorkAreaUnderTheCursorChanged) {
   EXPECT_EQ(primary.LastWorkRect(), kPrimary);
   EXPECT_EQ(table_.Records()[1].displayNumber, 1);
   EXPECT_EQ(table_.Records()[1].areas, primary.Areas());
+  EXPECT_EQ(table_.Records()[1].work, kPrimary);
   EXPECT_FALSE(primary.RefreshAreasForWorkArea());
 }
 
@@ -289,8 +289,7 @@ TEST(AreaGeometry, WithoutAnyMonitorFromTheSystemHasNoAreas) {
   AreaTable table;
   AreaGeometry geometry(EntryFor(kPrimary), 1, queries, table);
   geometry.SetDividers(ParseDividerText(u"(0.5,0,0.5,1)", 1920, 1080));
-  EXPECT_EQ(geometry.AreaRectAtPoint({100, 100}), (Rect{0, 0, 960, 1080}));
-  EXPECT_EQ(geometry.WorkRect(), Rect{});
+  EXPECT_EQ(geometry.AreaAtPoint({100, 100}), (ScreenArea{{0, 0, 960, 1080}, Rect{}}));
   EXPECT_EQ(geometry.AreaAtPointClient({100, 100}), std::nullopt);
   geometry.ComputeAreas();
   EXPECT_TRUE(geometry.Areas().empty());

@@ -10,8 +10,9 @@
 namespace quadrelle {
 namespace {
 
+// The work area does not take part in the lookups: it comes along with the area found.
 MonitorAreas Record(int displayNumber, int left, int top, std::vector<LayoutArea> areas) {
-  return MonitorAreas{displayNumber, left, top, std::move(areas)};
+  return MonitorAreas{displayNumber, left, top, std::move(areas), Rect{left, top, left + 100, top + 50}};
 }
 
 TEST(AreaTable, KeepsOneRecordPerDisplayNumberNewestLast) {
@@ -47,8 +48,11 @@ TEST_P(AreaTableLookupTest, GivesTheScreenRectangleOfAnExistingArea) {
   table.Replace(Record(2, 1920, -200, {{0, 0, 640, 512}, {640, 0, 1280, 512}, {640, 512, 1280, 984}}));
   table.Replace(Record(3, INT_MAX - 10, INT_MIN + 10, {{0, 0, 100, 100}}));
   table.Replace(Record(4, 0, 0, {}));
-  EXPECT_EQ(table.ScreenRectOfArea(GetParam().displayNumber, GetParam().areaNumber), GetParam().screen)
-      << GetParam().what;
+  const std::optional<ScreenArea> found = table.ScreenAreaOf(GetParam().displayNumber, GetParam().areaNumber);
+  EXPECT_EQ(found ? std::optional<Rect>(found->rect) : std::nullopt, GetParam().screen) << GetParam().what;
+  if (found) {
+    EXPECT_EQ(found->work, table.Find(GetParam().displayNumber)->work) << GetParam().what;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -20,7 +20,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using testing::FakeBrowserReader;
 using testing::FakeScanDesktop;
-using testing::RectText;
+using testing::Text;
 using testing::Url;
 
 constexpr WindowId kChrome = 41;
@@ -40,8 +40,9 @@ struct BrowserAnswersScan : ::testing::Test {
 
   BrowserAnswersScan() {
     table.Replace(
-        MonitorAreas{1, 0, 0, {{0, 0, 960, 520}, {960, 0, 1920, 520}, {0, 520, 960, 1040}, {960, 520, 1920, 1040}}});
-    table.Replace(MonitorAreas{2, 1920, 0, {{0, 0, 640, 1024}, {640, 0, 1280, 1024}}});
+        MonitorAreas{1, 0, 0, {{0, 0, 960, 520}, {960, 0, 1920, 520}, {0, 520, 960, 1040}, {960, 520, 1920, 1040}},
+                     Rect{0, 0, 1920, 1040}});
+    table.Replace(MonitorAreas{2, 1920, 0, {{0, 0, 640, 1024}, {640, 0, 1280, 1024}}, Rect{1920, 0, 3200, 1024}});
     registrations.RegisteredUrls = {Url(u"example.com/news", 1, 0, 0, true, 0),
                                     Url(u"https://example.com/news/sport/", 2, 0, 1, true, 1)};
     desktop.Add(kChrome, u"CHROME");
@@ -58,7 +59,7 @@ struct BrowserAnswersScan : ::testing::Test {
     desktop.journal.clear();
     return moves;
   }
-  static std::string Move(const Rect& r) { return "move " + std::to_string(kChrome) + " " + RectText(r); }
+  static std::string Move(const Rect& r) { return "move " + std::to_string(kChrome) + " " + Text(r); }
 };
 
 TEST_F(BrowserAnswersScan, PlacesTheWindowWhenItsAnswerArrivesAndFollowsItsPage) {

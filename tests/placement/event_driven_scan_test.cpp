@@ -122,7 +122,7 @@ TEST_F(EventDrivenScan, AWindowWaitingForAnAbsentMonitorIsPlacedWhenTheMonitorIs
   ScanChanges();
   EXPECT_THAT(desktop.Entries("move"), IsEmpty());
 
-  table.Replace(MonitorAreas{3, 3200, 0, {{0, 0, 800, 600}}});
+  table.Replace(MonitorAreas{3, 3200, 0, {{0, 0, 800, 600}}, Rect{3200, 0, 4000, 600}});
   ScanChanges();
   EXPECT_THAT(desktop.Entries("move"), ElementsAre(Move(11, Rect{3200, 0, 4000, 600})));
 }

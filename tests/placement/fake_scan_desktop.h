@@ -8,48 +8,32 @@
 #include <utility>
 #include <vector>
 
+#include "fake_window_system.h"
 #include "patterns/area_table.h"
 #include "placement/browser_address_source.h"
 #include "placement/placement_scan.h"
 #include "placement/registered_pattern_display.h"
-#include "placement/scan_window_system.h"
 #include "placement/window_app_names.h"
 
-// A desktop of top-level windows for the placement scan, with the grid windows' pattern
-// display behind it. Effects on windows and monitors go to one journal, in order.
+// A desktop of top-level windows for the placement scan, with the processes' names, the
+// browsers' addresses and the grid windows' pattern display behind it. Effects on windows and
+// monitors go to one journal, in order.
 
 namespace quadrelle::testing {
 
-using ScanJournal = std::vector<std::string>;
-
-inline std::string RectText(const Rect& r) {
-  return "[" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-         std::to_string(r.bottom) + "]";
-}
-
-struct DesktopWindow {
-  WindowId id = kNoWindow;
-  std::u16string appName;  // empty: the process is not in the snapshot
-  std::u16string className = u"AppWindowClass";
-  std::uint32_t style = kStyleSystemMenu | kStyleSizingFrame;
-  bool visible = true;
-  bool maximized = false;
-  bool topLevel = true;  // false: a window inside another window
-  // What a browser window answers when asked for its address; none: it does not answer.
-  std::optional<std::u16string> address = std::u16string();
+// The journal, made before the window system that writes to it.
+struct ScanJournalHolder {
+  Journal journal;  // moves, restores, pattern displays, address requests
 };
 
-class FakeScanDesktop : public ScanWindowSystem,
+class FakeScanDesktop : public ScanJournalHolder,
+                        public FakeWindowSystem,
                         public WindowAppNames,
                         public BrowserAddressSource,
                         public RegisteredPatternDisplay {
  public:
-  explicit FakeScanDesktop(AreaTable& table) : table_(table) {}
+  explicit FakeScanDesktop(AreaTable& table) : FakeWindowSystem(journal), table_(table) {}
 
-  std::vector<DesktopWindow> windows;  // in the order the system reports them
-  WindowId foreground = kNoWindow;
-  ScanJournal journal;                 // moves, restores, pattern displays, address requests
-  int queries = 0;                     // questions asked about windows, of any kind
   std::vector<std::string> nameCalls;  // "start scan" and "name of N", in order
   // Runs while a browser is asked for its address (once), as a message dispatched then would.
   std::function<void()> duringAddressRequest;
@@ -59,26 +43,6 @@ class FakeScanDesktop : public ScanWindowSystem,
   // Patterns 0 .. patternCount - 1 are in the pattern list.
   int patternCount = 13;
 
-  DesktopWindow& Add(WindowId id, const std::u16string& appName) {
-    windows.push_back(DesktopWindow{});
-    windows.back().id = id;
-    windows.back().appName = appName;
-    return windows.back();
-  }
-  DesktopWindow& Window(WindowId id) {
-    for (DesktopWindow& w : windows) {
-      if (w.id == id) return w;
-    }
-    throw std::out_of_range("no such test window");
-  }
-  void Close(WindowId id) {
-    for (auto it = windows.begin(); it != windows.end(); ++it) {
-      if (it->id == id) {
-        windows.erase(it);
-        return;
-      }
-    }
-  }
   // Journal entries of one kind ("move", "restore", ...).
   std::vector<std::string> Entries(const std::string& kind) const {
     std::vector<std::string> found;
@@ -86,26 +50,6 @@ class FakeScanDesktop : public ScanWindowSystem,
       if (e.rfind(kind + " ", 0) == 0) found.push_back(e);
     }
     return found;
-  }
-
-  std::vector<WindowId> TopLevelWindows() override {
-    ++queries;
-    std::vector<WindowId> ids;
-    for (const DesktopWindow& w : windows) ids.push_back(w.id);
-    return ids;
-  }
-  std::uint32_t Style(WindowId id) override { return ++queries, Find(id) ? Find(id)->style : 0; }
-  bool IsVisible(WindowId id) override { return ++queries, Find(id) && Find(id)->visible; }
-  bool IsTopLevel(WindowId id) override { return ++queries, Find(id) && Find(id)->topLevel; }
-  std::u16string ClassName(WindowId id) override { return ++queries, Find(id) ? Find(id)->className : u""; }
-  WindowId ForegroundWindow() override { return ++queries, foreground; }
-  bool IsMaximized(WindowId id) override { return ++queries, Find(id) && Find(id)->maximized; }
-  void Restore(WindowId id) override {
-    journal.push_back("restore " + std::to_string(id));
-    if (Find(id)) Find(id)->maximized = false;
-  }
-  void MoveWindow(WindowId id, const Rect& outer) override {
-    journal.push_back("move " + std::to_string(id) + " " + RectText(outer));
   }
 
   void StartScan() override { nameCalls.push_back("start scan"); }
@@ -129,17 +73,11 @@ class FakeScanDesktop : public ScanWindowSystem,
     const auto layout = monitor->second.find(patternNumber);
     const MonitorAreas* current = table_.Find(displayNumber);
     if (layout == monitor->second.end() || current == nullptr) return;
-    table_.Replace(MonitorAreas{displayNumber, current->left, current->top, layout->second});
+    table_.Replace(MonitorAreas{displayNumber, current->left, current->top, layout->second, current->work});
   }
   bool IsPatternListed(int patternNumber) override { return patternNumber >= 0 && patternNumber < patternCount; }
 
  private:
-  DesktopWindow* Find(WindowId id) {
-    for (DesktopWindow& w : windows) {
-      if (w.id == id) return &w;
-    }
-    return nullptr;
-  }
   AreaTable& table_;
 };
 
@@ -185,8 +123,9 @@ struct ScanWorld {
 
   ScanWorld() {
     table.Replace(
-        MonitorAreas{1, 0, 0, {{0, 0, 960, 520}, {960, 0, 1920, 520}, {0, 520, 960, 1040}, {960, 520, 1920, 1040}}});
-    table.Replace(MonitorAreas{2, 1920, 0, {{0, 0, 640, 1024}, {640, 0, 1280, 1024}}});
+        MonitorAreas{1, 0, 0, {{0, 0, 960, 520}, {960, 0, 1920, 520}, {0, 520, 960, 1040}, {960, 520, 1920, 1040}},
+                     Rect{0, 0, 1920, 1040}});
+    table.Replace(MonitorAreas{2, 1920, 0, {{0, 0, 640, 1024}, {640, 0, 1280, 1024}}, Rect{1920, 0, 3200, 1024}});
   }
 
   void Scan() { scanner.PlacementScan(); }
@@ -199,7 +138,7 @@ struct ScanWorld {
     } deadline(windows);
     return scanner.ScanChanges(deadline);
   }
-  std::string Move(WindowId id, const Rect& r) const { return "move " + std::to_string(id) + " " + RectText(r); }
+  std::string Move(WindowId id, const Rect& r) const { return "move " + std::to_string(id) + " " + Text(r); }
 };
 
 }  // namespace quadrelle::testing

@@ -9,71 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "fake_window_system.h"
 #include "grid/grid_overlay.h"
 #include "model/running_state.h"
 #include "placement/snap_host.h"
-#include "placement/snap_window_system.h"
 
 // Fakes of everything the snapping talks to. Each records what was asked of it in one shared
 // journal, so that a test can assert on the order of effects across them.
 
 namespace quadrelle::testing {
-
-using Journal = std::vector<std::string>;
-
-inline std::string Text(Point p) { return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")"; }
-inline std::string Text(const Rect& r) {
-  return "[" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-         std::to_string(r.bottom) + "]";
-}
-
-struct FakeWindow {
-  std::u16string className = u"QTestWindow";
-  bool sizingFrame = true;
-  bool maximized = false;
-};
-
-class FakeSnapWindowSystem : public SnapWindowSystem {
- public:
-  explicit FakeSnapWindowSystem(Journal& journal) : journal_(journal) {}
-
-  std::map<WindowId, FakeWindow> windows;
-  // Foreground window answers, first to last; the last one is repeated.
-  std::vector<WindowId> foregroundAnswers{kNoWindow};
-  Point cursor;
-  // Windows whose move loop still runs, and what FrameOf tells of a window (by default no
-  // visible frame and no minimum size: the window is fitted by its rectangle).
-  std::set<WindowId> beingMoved;
-  std::map<WindowId, WindowFrame> frames;
-
-  WindowId ForegroundWindow() override {
-    const WindowId answer = foregroundAnswers[std::min(foregroundCalls_, foregroundAnswers.size() - 1)];
-    ++foregroundCalls_;
-    return answer;
-  }
-  std::u16string ClassName(WindowId window) override { return Find(window) ? Find(window)->className : u""; }
-  bool HasSizingFrame(WindowId window) override { return Find(window) && Find(window)->sizingFrame; }
-  bool IsMaximized(WindowId window) override { return Find(window) && Find(window)->maximized; }
-  bool IsBeingMoved(WindowId window) override { return beingMoved.count(window) != 0; }
-  WindowFrame FrameOf(WindowId window) override {
-    const auto found = frames.find(window);
-    return found == frames.end() ? WindowFrame{} : found->second;
-  }
-  Point CursorPos() override { return cursor; }
-  void SetForeground(WindowId window) override { journal_.push_back("foreground " + std::to_string(window)); }
-  void MoveWindow(WindowId window, const Rect& outer) override {
-    journal_.push_back("move " + std::to_string(window) + " " + Text(outer));
-  }
-  void Sleep(unsigned milliseconds) override { journal_.push_back("sleep " + std::to_string(milliseconds)); }
-
- private:
-  FakeWindow* Find(WindowId window) {
-    const auto found = windows.find(window);
-    return found == windows.end() ? nullptr : &found->second;
-  }
-  Journal& journal_;
-  std::size_t foregroundCalls_ = 0;
-};
 
 class FakeGridOverlay : public GridOverlay {
  public:
@@ -82,10 +26,10 @@ class FakeGridOverlay : public GridOverlay {
 
   bool visible = false;
   Pattern pattern;
-  // What AreaRectAtPoint answers, and where it was last asked.
+  // The area AreaAtPoint answers, and where it was last asked.
   Rect area;
   std::optional<Point> askedAt;
-  // What WorkRect answers; the whole monitor unless a test sets it.
+  // The work area AreaAtPoint answers with the area; the whole monitor unless a test sets it.
   std::optional<Rect> work;
   // The marked area, and whether marking is written to the journal too.
   std::optional<Rect> target;
@@ -114,11 +58,10 @@ class FakeGridOverlay : public GridOverlay {
     journal_.push_back("apply pattern " + std::to_string(p.number) + " on grid " + std::to_string(displayNumber_) +
                        (save ? " saving" : "") + (repaint ? " repainting" : ""));
   }
-  Rect AreaRectAtPoint(Point screen) override {
+  ScreenArea AreaAtPoint(Point screen) override {
     askedAt = screen;
-    return area;
+    return ScreenArea{area, work.value_or(monitor_)};
   }
-  Rect WorkRect() const override { return work.value_or(monitor_); }
 
  private:
   Journal& journal_;
@@ -189,7 +132,7 @@ struct SnapFixture {
 
   Journal journal;
   RunningState state;
-  FakeSnapWindowSystem windows{journal};
+  FakeWindowSystem windows{journal};
   FakeGridOverlayList grids;
   FakeSnapHost host{journal};
 
@@ -199,8 +142,8 @@ struct SnapFixture {
     grids.grids.push_back(std::make_unique<FakeGridOverlay>(journal, 2, kMonitor2));
     grids.Grid(0).area = Rect{0, 0, 960, 540};
     grids.Grid(1).area = Rect{1920, 0, 2342, 1024};
-    windows.windows[kDragged] = FakeWindow{};
-    windows.foregroundAnswers = {kDragged};
+    windows.Add(kDragged);
+    windows.foreground = kDragged;
     windows.cursor = Point{400, 10};
     for (int n = 0; n < 8; ++n) state.patterns.push_back(Pattern{n, u"", u"Pattern" + std::u16string(1, char16_t(u'0' + n))});
   }

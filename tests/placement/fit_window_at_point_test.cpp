@@ -37,7 +37,7 @@ TEST(FitWindowAtPoint, AsksTheGridWindowForTheAreaAtThePoint) {
 TEST(FitWindowAtPoint, FillsTheAreaWithTheVisibleFrameAndKeepsAMinimumSizeInsideTheWorkArea) {
   SnapFixture f;
   // Invisible borders of 7 pixels at the left, right and bottom; a window at least 1214 wide.
-  f.windows.frames[kDragged] = WindowFrame{{93, 100, 747, 587}, Rect{100, 100, 740, 580}, Size{1214, 0}};
+  f.windows.Window(kDragged).frame = WindowFrame{{93, 100, 747, 587}, Rect{100, 100, 740, 580}, Size{1214, 0}};
   f.grids.Grid(0).area = Rect{960, 0, 1920, 1040};
   f.grids.Grid(0).work = Rect{0, 0, 1920, 1040};
   ShiftDragSnapping snapping(f.state, f.windows, f.grids, f.host);
@@ -64,7 +64,7 @@ TEST(FitWindowAtPoint, RefusesWithAReason) {
        Point{2000, 10}, FitOutcome::NoGridWindow},
       {"no window", [](SnapFixture&) {}, kNoWindow, Point{100, 100}, FitOutcome::NoWindow},
       {"the main dialog", [](SnapFixture&) {}, WindowId{9000}, Point{100, 100}, FitOutcome::MainDialog},
-      {"a maximised window", [](SnapFixture& f) { f.windows.windows[kDragged].maximized = true; }, kDragged,
+      {"a maximised window", [](SnapFixture& f) { f.windows.Window(kDragged).maximized = true; }, kDragged,
        Point{100, 100}, FitOutcome::Maximized},
       {"an area cut away by the work area", [](SnapFixture& f) { f.grids.Grid(0).area = Rect{0, 1069, 960, 1040}; },
        kDragged, Point{100, 1075}, FitOutcome::EmptyArea},

@@ -10,6 +10,7 @@
 #include "fake_snapping.h"
 #include "patterns/area_geometry.h"
 #include "patterns/divider_text.h"
+#include "placement/fit_into_area.h"
 #include "placement/shift_drag_snapping.h"
 
 namespace quadrelle {
@@ -46,8 +47,7 @@ class GeometryOverlay : public GridOverlay {
   void Hide() override {}
   void MarkTargetArea(const std::optional<Rect>&) override {}
   void ApplyPattern(const Pattern&, bool, bool) override {}
-  Rect AreaRectAtPoint(Point screen) override { return geometry_.AreaRectAtPoint(screen); }
-  Rect WorkRect() const override { return geometry_.WorkRect(); }
+  ScreenArea AreaAtPoint(Point screen) override { return geometry_.AreaAtPoint(screen); }
 
  private:
   static int DisplayNumber(const MonitorEntry& monitor) { return quadrelle::DisplayNumber(monitor); }
@@ -106,6 +106,29 @@ TEST(FitWithAreaGeometry, TheWindowGetsExactlyTheAreaWithinTheWorkArea) {
     ShiftDragSnapping snapping(f.state, f.windows, f.overlays, f.host);
     EXPECT_EQ(snapping.FitWindowAtPoint(SnapFixture::kDragged, c.point), FitOutcome::Fitted) << testing::Text(c.point);
     EXPECT_EQ(f.journal, Journal{"move 4242 " + testing::Text(c.expected)}) << testing::Text(c.point);
+  }
+}
+
+// The snap names an area by a point, a registration by its number: either way a window gets the
+// same rectangle, also one that cannot be as small as the area.
+TEST(FitWithAreaGeometry, AnAreaByPointAndByNumberGivesTheSameRectangle) {
+  GeometryFixture f;
+  f.windows.Window(SnapFixture::kDragged).frame =
+      WindowFrame{{93, 100, 747, 587}, Rect{100, 100, 740, 580}, Size{1214, 700}};
+  for (std::size_t grid = 0; grid < f.overlays.Count(); ++grid) {
+    GridOverlay& overlay = f.overlays.At(grid);
+    const MonitorAreas* record = f.table.Find(overlay.DisplayNumber());
+    ASSERT_NE(record, nullptr);
+    for (std::size_t number = 0; number < record->areas.size(); ++number) {
+      const auto area = f.table.ScreenAreaOf(overlay.DisplayNumber(), static_cast<int>(number));
+      ASSERT_TRUE(area.has_value());
+      const Point inside{area->rect.left + 1, area->rect.bottom - 1};
+      f.journal.clear();
+      FitIntoArea(f.windows, SnapFixture::kDragged, overlay, inside);
+      FitIntoArea(f.windows, SnapFixture::kDragged, f.table, overlay.DisplayNumber(), static_cast<int>(number));
+      ASSERT_EQ(f.journal.size(), 2u);
+      EXPECT_EQ(f.journal[0], f.journal[1]) << "monitor " << overlay.DisplayNumber() << " area " << number;
+    }
   }
 }
 

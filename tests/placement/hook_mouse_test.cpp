@@ -37,7 +37,7 @@ TEST(HookMouse, WaitsAtMostThreeTimesForAForegroundWindow) {
   }
   {
     ShiftPress f;
-    f.windows.foregroundAnswers = {kNoWindow};
+    f.windows.foreground = kNoWindow;
     EXPECT_EQ(f.Press(), SnapMouseOutcome::NoForegroundWindow);
     EXPECT_EQ(f.journal, (Journal{"sleep 200", "sleep 200", "sleep 200"}));
     EXPECT_TRUE(f.state.isTitleDragging);
@@ -55,7 +55,7 @@ TEST(HookMouse, LeavesWindowsThatCannotBeSnappedAlone) {
   testing::FakeWindow mediaCenterLookAlike;
   mediaCenterLookAlike.className = u"eHome Render Window2";
   testing::FakeWindow dialog;
-  dialog.sizingFrame = false;
+  dialog.style = kStyleSystemMenu;
   testing::FakeWindow maximized;
   maximized.maximized = true;
   const Case cases[] = {
@@ -66,7 +66,9 @@ TEST(HookMouse, LeavesWindowsThatCannotBeSnappedAlone) {
   };
   for (const Case& c : cases) {
     ShiftPress f;
-    f.windows.windows[kDragged] = c.window;
+    testing::FakeWindow dragged = c.window;
+    dragged.id = kDragged;
+    f.windows.Window(kDragged) = dragged;
     EXPECT_EQ(f.Press(), c.outcome) << c.what;
     if (c.outcome != SnapMouseOutcome::OverlayShown) {
       EXPECT_TRUE(f.journal.empty()) << c.what;
@@ -97,7 +99,7 @@ TEST(HookKey, SnapFitsTheForegroundWindowAtTheCursorAndAgainWhenTheTimerExpires)
   // The second fit uses the remembered window and point, wherever the cursor is now.
   f.journal.clear();
   f.windows.cursor = Point{10, 10};
-  f.windows.foregroundAnswers = {kNoWindow};
+  f.windows.foreground = kNoWindow;
   EXPECT_EQ(snapping.OnSnapTimer(), FitOutcome::Fitted);
   EXPECT_EQ(f.journal, (Journal{"move 4242 [1920,0,2342,1024]"}));
   EXPECT_EQ(f.grids.Grid(1).askedAt, (Point{2000, 300}));

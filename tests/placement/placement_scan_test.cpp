@@ -17,7 +17,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using testing::App;
-using testing::DesktopWindow;
+using testing::FakeWindow;
 using testing::ScanWorld;
 
 struct PlacementScanTest : ::testing::Test, ScanWorld {};
@@ -66,6 +66,15 @@ TEST_F(ApplicationScan, RestoresAMaximisedWindowBeforeMovingIt) {
   desktop.Add(11, u"NOTEPAD").maximized = true;
   Scan();
   EXPECT_THAT(desktop.journal, ElementsAre("pattern 0 on 1", "restore 11", Move(11, kMonitor1TopRight)));
+}
+
+// As a snapped window: the visible frame fills the area, and a window that cannot be as small
+// as its area stays inside the work area rather than hanging out past it.
+TEST_F(ApplicationScan, FitsTheVisibleFrameAndKeepsAMinimumSizeInsideTheWorkArea) {
+  // Invisible borders of 7 pixels at the left, right and bottom; at least 1214 x 600.
+  desktop.Add(11, u"NOTEPAD").frame = WindowFrame{{93, 100, 747, 587}, Rect{100, 100, 740, 580}, Size{1214, 600}};
+  Scan();
+  EXPECT_THAT(desktop.Entries("move"), ElementsAre(Move(11, Rect{713, 0, 1927, 600})));
 }
 
 TEST_F(ApplicationScan, PlacesAWindowAgainWhenItComesBackAfterBeingHiddenOrClosed) {
@@ -157,8 +166,11 @@ struct UnusableRegistrationScan : ScanCases<UnusableRegistration> {
 TEST_P(UnusableRegistrationScan, PlacesNothingAndLooksAgainNextScan) {
   registrations.RegisteredApps = {App(u"NOTEPAD", GetParam().monitor, 0, GetParam().area), App(u"CALC", 2, 0, 1)};
   // Monitor 1's last two areas lie wholly under task bars: nothing of them is left.
-  table.Replace(MonitorAreas{
-      1, 0, 0, {{0, 0, 960, 1040}, {960, 0, 1920, 1040}, {0, 1040, 1920, 1040}, {1880, 0, 1880, 1040}}});
+  table.Replace(MonitorAreas{1,
+                             0,
+                             0,
+                             {{0, 0, 960, 1040}, {960, 0, 1920, 1040}, {0, 1040, 1920, 1040}, {1880, 0, 1880, 1040}},
+                             Rect{0, 0, 1880, 1040}});
   desktop.Add(11, u"NOTEPAD");
   desktop.Add(13, u"CALC");
   Scan();
@@ -196,7 +208,7 @@ struct RefusedWindowScan : ScanCases<RefusedWindow> {};
 TEST_P(RefusedWindowScan, IsNeitherPlacedNorOffered) {
   const RefusedWindow& c = GetParam();
   registrations.RegisteredApps = {App(c.appName, 1, 0, 0)};
-  DesktopWindow& window = desktop.Add(11, c.appName);
+  FakeWindow& window = desktop.Add(11, c.appName);
   window.className = c.className;
   window.style = c.style;
   window.visible = c.visible;

@@ -32,14 +32,14 @@ struct ShiftDrag : SnapFixture {
   // The button goes up while the window's move loop still runs, then the cursor goes on to
   // monitor 2.
   void ReleaseDuringMoveLoop() {
-    windows.beingMoved.insert(kDragged);
+    windows.Window(kDragged).beingMoved = true;
     EXPECT_EQ(snapping.OnHookMouse(kMouseLeftUp), SnapMouseOutcome::FitAwaitsMoveEnd);
     EXPECT_EQ(journal, Journal{"start release watch"});
     EXPECT_TRUE(grids.Grid(0).visible);
     windows.cursor = Point{2500, 300};
     journal.clear();
   }
-  void EndMoveLoop() { windows.beingMoved.clear(); }
+  void EndMoveLoop() { windows.Window(kDragged).beingMoved = false; }
 };
 
 TEST(ReleaseFit, FitsAtOnceWhenTheMoveLoopIsAlreadyOver) {

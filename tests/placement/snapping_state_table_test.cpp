@@ -121,7 +121,7 @@ TEST_P(SnappingStateTable, UpdatesFlagsAndOverlays) {
   f.grids.Grid(0).visible = row.overlay == Overlay::Monitor1;
   f.grids.Grid(1).visible = row.overlay == Overlay::Monitor2;
   f.windows.cursor = row.cursor;
-  if (row.moveLoopRuns) f.windows.beingMoved.insert(SnapFixture::kDragged);
+  f.windows.Window(SnapFixture::kDragged).beingMoved = row.moveLoopRuns;
 
   ShiftDragSnapping snapping(f.state, f.windows, f.grids, f.host);
   if (row.event.isKey) {

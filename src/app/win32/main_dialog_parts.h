@@ -14,7 +14,7 @@
 #include "patterns/win32/win32_monitor_queries.h"
 #include "placement/scanned_windows.h"
 #include "placement/shift_drag_snapping.h"
-#include "placement/win32/win32_snap_window_system.h"
+#include "placement/win32/win32_window_system.h"
 #include "platform/win32/win_event_hook.h"
 #include "platform/win32/ui/message_loop.h"
 #include "registration/global_variable.h"
@@ -56,7 +56,8 @@ struct MainDialogParts {
   ScannedWindowLists scannedWindows;
   ProcessNameLookup processNames;
 
-  Win32SnapWindowSystem snapWindows;
+  // The desktop's windows, for the snapping and the placement scan.
+  Win32WindowSystem windows;
   MainDialogSnapHost snapHost;
   // HookMouseMessage, HookKeyMessage, the SnapTimer, the fit on release, and the hide-all
   // operation.

@@ -17,7 +17,7 @@ MainDialogPlacementScan::MainDialogPlacementScan(const Parts& parts)
       patterns_(parts.snapping),
       browserReader_(parts.mainDialog, kBrowserAnswerMessage),
       browserAddresses_(browserReader_, browserWindows_),
-      scanner_(PlacementScanner::Parts{windows_, appNames_, browserAddresses_, patterns_, parts.registrations,
+      scanner_(PlacementScanner::Parts{parts.windows, appNames_, browserAddresses_, patterns_, parts.registrations,
                                        parts.areaTable, parts.scannedWindows, parts.registeredAppNames}) {
   // Without hooks (refused by the system) the first tick still finds the windows that are
   // there at start; later ones are not placed.

@@ -10,7 +10,7 @@
 #include "placement/placement_scan.h"
 #include "placement/shift_drag_snapping.h"
 #include "placement/win32/browser_address_worker.h"
-#include "placement/win32/win32_scan_window_system.h"
+#include "placement/win32/win32_window_system.h"
 #include "platform/win32/win_event_hook.h"
 #include "registration/global_variable.h"
 #include "registration/win32/process_name_lookup.h"
@@ -36,6 +36,7 @@ class MainDialogPlacementScan {
 
   struct Parts {
     HWND mainDialog;
+    WindowSystem& windows;
     ProcessNameLookup& processNames;
     ShiftDragSnapping& snapping;
     const CGlobalVariable& registrations;
@@ -104,7 +105,6 @@ class MainDialogPlacementScan {
   void ScanSoon();
 
   HWND mainDialog_;
-  Win32ScanWindowSystem windows_;
   ProcessAppNames appNames_;
   SnappingPatterns patterns_;
   BrowserWindows browserWindows_;

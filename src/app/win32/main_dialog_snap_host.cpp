@@ -1,6 +1,6 @@
 #include "app/win32/main_dialog_snap_host.h"
 
-#include "placement/win32/win32_snap_window_system.h"
+#include "placement/win32/win32_window_system.h"
 #include "resources/message_ids.h"
 
 namespace quadrelle::win32 {

@@ -39,8 +39,7 @@ class CGridWnd final : public Window, public GridOverlay {
   void Hide() override;
   void MarkTargetArea(const std::optional<Rect>& screenArea) override;
   void ApplyPattern(const Pattern& pattern, bool save, bool repaint) override;
-  Rect AreaRectAtPoint(Point screen) override { return geometry_.AreaRectAtPoint(screen); }
-  Rect WorkRect() const override { return geometry_.WorkRect(); }
+  ScreenArea AreaAtPoint(Point screen) override { return geometry_.AreaAtPoint(screen); }
 
   // Shown so that it takes the mouse: for the divider editor (SW_SHOW) and for registration
   // mode (not topmost, painted at once).

@@ -1,7 +1,7 @@
 #include "placement/win32/browser_address_reading.h"
 
 #include "placement/win32/browser_pane_query.h"
-#include "placement/win32/win32_snap_window_system.h"
+#include "placement/win32/win32_window_system.h"
 
 namespace quadrelle::win32 {
 

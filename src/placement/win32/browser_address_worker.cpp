@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "placement/win32/browser_address_reading.h"
-#include "placement/win32/win32_snap_window_system.h"
+#include "placement/win32/win32_window_system.h"
 
 namespace quadrelle::win32 {
 

@@ -6,7 +6,7 @@
 
 #include <cwchar>
 
-#include "placement/win32/win32_snap_window_system.h"
+#include "placement/win32/win32_window_system.h"
 #include "platform/win32/ui/unique_handles.h"
 #include "platform/win32/win32_boundary.h"
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "placement/snap_window_system.h"
+#include "placement/window_system.h"
 #include "platform/win32/ui/unique_handles.h"
 
 namespace quadrelle::win32 {
@@ -12,26 +12,31 @@ namespace quadrelle::win32 {
 inline HWND ToHwnd(WindowId window) { return reinterpret_cast<HWND>(window); }
 inline WindowId ToWindowId(HWND window) { return reinterpret_cast<WindowId>(window); }
 
-// The snapping's window operations on the real system. Nothing here waits long for another
-// program's window: moves of other threads' windows are handed to those threads, and the one
-// question asked of a window has a short time-out.
-class Win32SnapWindowSystem : public SnapWindowSystem {
+// The desktop's windows on the real system. Nothing here waits long for another program's
+// window: reading a window's style, class or state never waits for its program, restoring and
+// moving a window of another thread are handed to that thread, and the one question asked of a
+// window (its minimum size) has a short time-out.
+class Win32WindowSystem final : public WindowSystem {
  public:
   // How long a window may take to tell its minimum size; a hung one is not asked at all.
   static constexpr UINT kMinimumSizeTimeOutMilliseconds = 50;
 
-  Win32SnapWindowSystem() = default;
-  Win32SnapWindowSystem(const Win32SnapWindowSystem&) = delete;
-  Win32SnapWindowSystem& operator=(const Win32SnapWindowSystem&) = delete;
+  Win32WindowSystem() = default;
+  Win32WindowSystem(const Win32WindowSystem&) = delete;
+  Win32WindowSystem& operator=(const Win32WindowSystem&) = delete;
 
-  WindowId ForegroundWindow() override;
+  std::vector<WindowId> TopLevelWindows() override;
+  std::uint32_t Style(WindowId window) override;
+  bool IsVisible(WindowId window) override;
+  bool IsTopLevel(WindowId window) override;
   std::u16string ClassName(WindowId window) override;
-  bool HasSizingFrame(WindowId window) override;
+  WindowId ForegroundWindow() override;
   bool IsMaximized(WindowId window) override;
   bool IsBeingMoved(WindowId window) override;
   WindowFrame FrameOf(WindowId window) override;
   Point CursorPos() override;
   void SetForeground(WindowId window) override;
+  void Restore(WindowId window) override;
   void MoveWindow(WindowId window, const Rect& outer) override;
   void Sleep(unsigned milliseconds) override;
 

@@ -1,24 +1,50 @@
-#include "placement/win32/win32_snap_window_system.h"
+#include "placement/win32/win32_window_system.h"
 
 #include "platform/win32/win32_boundary.h"
 
 namespace quadrelle::win32 {
 
-WindowId Win32SnapWindowSystem::ForegroundWindow() { return ToWindowId(GetForegroundWindow()); }
+namespace {
 
-std::u16string Win32SnapWindowSystem::ClassName(WindowId window) {
+BOOL CALLBACK CollectWindow(HWND window, LPARAM list) noexcept {
+  try {
+    reinterpret_cast<std::vector<WindowId>*>(list)->push_back(ToWindowId(window));
+    return TRUE;
+  } catch (...) {
+    return FALSE;  // out of memory: the scan works with the windows collected so far
+  }
+}
+
+}  // namespace
+
+std::vector<WindowId> Win32WindowSystem::TopLevelWindows() {
+  std::vector<WindowId> windows;
+  windows.reserve(256);
+  EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&windows));
+  return windows;
+}
+
+std::uint32_t Win32WindowSystem::Style(WindowId window) {
+  return static_cast<std::uint32_t>(GetWindowLongW(ToHwnd(window), GWL_STYLE));
+}
+
+bool Win32WindowSystem::IsVisible(WindowId window) { return IsWindowVisible(ToHwnd(window)) != FALSE; }
+
+bool Win32WindowSystem::IsTopLevel(WindowId window) {
+  return GetAncestor(ToHwnd(window), GA_PARENT) == GetDesktopWindow();
+}
+
+WindowId Win32WindowSystem::ForegroundWindow() { return ToWindowId(GetForegroundWindow()); }
+
+std::u16string Win32WindowSystem::ClassName(WindowId window) {
   wchar_t name[257] = {};
   const int length = GetClassNameW(ToHwnd(window), name, 257);
   return length > 0 ? FromWide(name, static_cast<size_t>(length)) : std::u16string();
 }
 
-bool Win32SnapWindowSystem::HasSizingFrame(WindowId window) {
-  return (GetWindowLongW(ToHwnd(window), GWL_STYLE) & WS_THICKFRAME) != 0;
-}
+bool Win32WindowSystem::IsMaximized(WindowId window) { return IsZoomed(ToHwnd(window)) != FALSE; }
 
-bool Win32SnapWindowSystem::IsMaximized(WindowId window) { return IsZoomed(ToHwnd(window)) != FALSE; }
-
-bool Win32SnapWindowSystem::IsBeingMoved(WindowId window) {
+bool Win32WindowSystem::IsBeingMoved(WindowId window) {
   const DWORD thread = GetWindowThreadProcessId(ToHwnd(window), nullptr);
   if (thread == 0) return false;  // the window is gone
   GUITHREADINFO info{};
@@ -26,7 +52,7 @@ bool Win32SnapWindowSystem::IsBeingMoved(WindowId window) {
   return GetGUIThreadInfo(thread, &info) != FALSE && (info.flags & GUI_INMOVESIZE) != 0;
 }
 
-WindowFrame Win32SnapWindowSystem::FrameOf(WindowId window) {
+WindowFrame Win32WindowSystem::FrameOf(WindowId window) {
   const HWND target = ToHwnd(window);
   WindowFrame frame;
   RECT rect{};
@@ -36,7 +62,7 @@ WindowFrame Win32SnapWindowSystem::FrameOf(WindowId window) {
   return frame;
 }
 
-Win32SnapWindowSystem::DwmGetWindowAttributeFunction Win32SnapWindowSystem::GetWindowAttribute() {
+Win32WindowSystem::DwmGetWindowAttributeFunction Win32WindowSystem::GetWindowAttribute() {
   if (!dwmapiTried_) {
     dwmapiTried_ = true;
     // Loaded at run time: systems without the desktop compositor lack the library.
@@ -49,7 +75,7 @@ Win32SnapWindowSystem::DwmGetWindowAttributeFunction Win32SnapWindowSystem::GetW
   return getWindowAttribute_;
 }
 
-std::optional<Rect> Win32SnapWindowSystem::VisibleFrame(HWND window) {
+std::optional<Rect> Win32WindowSystem::VisibleFrame(HWND window) {
   constexpr DWORD kExtendedFrameBounds = 9;  // DWMWA_EXTENDED_FRAME_BOUNDS
   const DwmGetWindowAttributeFunction getAttribute = GetWindowAttribute();
   if (getAttribute == nullptr) return std::nullopt;
@@ -58,7 +84,7 @@ std::optional<Rect> Win32SnapWindowSystem::VisibleFrame(HWND window) {
   return FromRECT(frame);
 }
 
-Size Win32SnapWindowSystem::MinimumSize(HWND window) {
+Size Win32WindowSystem::MinimumSize(HWND window) {
   // The system's own defaults, which the window's answer may raise; the message is carried
   // across the process boundary by the system.
   MINMAXINFO limits{};
@@ -72,15 +98,26 @@ Size Win32SnapWindowSystem::MinimumSize(HWND window) {
   return Size{static_cast<int>(limits.ptMinTrackSize.x), static_cast<int>(limits.ptMinTrackSize.y)};
 }
 
-Point Win32SnapWindowSystem::CursorPos() {
+Point Win32WindowSystem::CursorPos() {
   POINT p{};
   if (!GetCursorPos(&p)) return Point{};
   return FromPOINT(p);
 }
 
-void Win32SnapWindowSystem::SetForeground(WindowId window) { SetForegroundWindow(ToHwnd(window)); }
+void Win32WindowSystem::SetForeground(WindowId window) { SetForegroundWindow(ToHwnd(window)); }
 
-void Win32SnapWindowSystem::MoveWindow(WindowId window, const Rect& outer) {
+void Win32WindowSystem::Restore(WindowId window) {
+  const HWND target = ToHwnd(window);
+  // ShowWindow waits for the window's thread; ShowWindowAsync queues the restore ahead of the
+  // move that follows it, which that thread then carries out in order.
+  if (GetWindowThreadProcessId(target, nullptr) != GetCurrentThreadId()) {
+    ShowWindowAsync(target, SW_RESTORE);
+  } else {
+    ShowWindow(target, SW_RESTORE);
+  }
+}
+
+void Win32WindowSystem::MoveWindow(WindowId window, const Rect& outer) {
   const HWND target = ToHwnd(window);
   // Never activated by the fit: the dragged window is in front already, and the second fit
   // must not take the activation from whatever the user turned to since (a menu closes then).
@@ -91,6 +128,6 @@ void Win32SnapWindowSystem::MoveWindow(WindowId window, const Rect& outer) {
   SetWindowPos(target, nullptr, outer.left, outer.top, outer.Width(), outer.Height(), flags);
 }
 
-void Win32SnapWindowSystem::Sleep(unsigned milliseconds) { ::Sleep(milliseconds); }
+void Win32WindowSystem::Sleep(unsigned milliseconds) { ::Sleep(milliseconds); }
 
 }  // namespace quadrelle::win32

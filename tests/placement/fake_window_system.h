@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "placement/window_system.h"
+
+// A desktop of top-level windows that records what was done to them (moves, restores, the
+// foreground, sleeps) in a journal, and counts the questions asked about them.
+
+namespace quadrelle::testing {
+
+using Journal = std::vector<std::string>;
+
+inline std::string Text(Point p) { return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")"; }
+inline std::string Text(const Rect& r) {
+  return "[" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+         std::to_string(r.bottom) + "]";
+}
+
+struct FakeWindow {
+  WindowId id = kNoWindow;
+  std::u16string appName;  // empty: the process is not in the snapshot
+  std::u16string className = u"AppWindowClass";
+  std::uint32_t style = kStyleSystemMenu | kStyleSizingFrame;
+  bool visible = true;
+  bool maximized = false;
+  bool topLevel = true;  // false: a window inside another window
+  bool beingMoved = false;  // its move loop still runs
+  // What FrameOf tells: by default no visible frame and no minimum size, so that the window is
+  // fitted by its rectangle.
+  WindowFrame frame;
+  // What a browser window answers when asked for its address; none: it does not answer.
+  std::optional<std::u16string> address = std::u16string();
+};
+
+class FakeWindowSystem : public WindowSystem {
+ public:
+  explicit FakeWindowSystem(Journal& journal) : journal_(journal) {}
+
+  std::vector<FakeWindow> windows;  // in the order the system reports them
+  // The foreground window; the answers of foregroundAnswers come first, one a question.
+  WindowId foreground = kNoWindow;
+  std::vector<WindowId> foregroundAnswers;
+  Point cursor;
+  int queries = 0;  // questions asked about windows, of any kind
+
+  FakeWindow& Add(WindowId id, const std::u16string& appName = u"") {
+    windows.push_back(FakeWindow{});
+    windows.back().id = id;
+    windows.back().appName = appName;
+    return windows.back();
+  }
+  FakeWindow& Window(WindowId id) {
+    if (FakeWindow* window = Find(id)) return *window;
+    throw std::out_of_range("no such test window");
+  }
+  void Close(WindowId id) {
+    for (auto it = windows.begin(); it != windows.end(); ++it) {
+      if (it->id == id) {
+        windows.erase(it);
+        return;
+      }
+    }
+  }
+
+  std::vector<WindowId> TopLevelWindows() override {
+    ++queries;
+    std::vector<WindowId> ids;
+    for (const FakeWindow& w : windows) ids.push_back(w.id);
+    return ids;
+  }
+  std::uint32_t Style(WindowId id) override { return ++queries, Find(id) ? Find(id)->style : 0; }
+  bool IsVisible(WindowId id) override { return ++queries, Find(id) && Find(id)->visible; }
+  bool IsTopLevel(WindowId id) override { return ++queries, Find(id) && Find(id)->topLevel; }
+  std::u16string ClassName(WindowId id) override { return ++queries, Find(id) ? Find(id)->className : u""; }
+  WindowId ForegroundWindow() override {
+    ++queries;
+    return foregroundCalls_ < foregroundAnswers.size() ? foregroundAnswers[foregroundCalls_++] : foreground;
+  }
+  bool IsMaximized(WindowId id) override { return ++queries, Find(id) && Find(id)->maximized; }
+  bool IsBeingMoved(WindowId id) override { return ++queries, Find(id) && Find(id)->beingMoved; }
+  WindowFrame FrameOf(WindowId id) override { return ++queries, Find(id) ? Find(id)->frame : WindowFrame{}; }
+  Point CursorPos() override { return cursor; }
+
+  void SetForeground(WindowId id) override { journal_.push_back("foreground " + std::to_string(id)); }
+  void Restore(WindowId id) override {
+    journal_.push_back("restore " + std::to_string(id));
+    if (Find(id)) Find(id)->maximized = false;
+  }
+  void MoveWindow(WindowId id, const Rect& outer) override {
+    journal_.push_back("move " + std::to_string(id) + " " + Text(outer));
+  }
+  void Sleep(unsigned milliseconds) override { journal_.push_back("sleep " + std::to_string(milliseconds)); }
+
+ protected:
+  FakeWindow* Find(WindowId id) {
+    for (FakeWindow& w : windows) {
+      if (w.id == id) return &w;
+    }
+    return nullptr;
+  }
+
+ private:
+  Journal& journal_;
+  std::size_t foregroundCalls_ = 0;
+};
+
+}  // namespace quadrelle::testing
