@@ -3,7 +3,8 @@
 namespace quadrelle {
 
 bool RememberHintHidden(SettingsStore& store, RunningState& state) {
-  if (!store.WriteHideMessage(store.activeFile, true)) return false;
+  constexpr const OptionRow& hideOption = OptionOf(&RunningState::hideHintMessage);
+  if (!store.WriteOption(store.activeFile, hideOption, u"1")) return false;
   state.hideHintMessage = true;
   return true;
 }

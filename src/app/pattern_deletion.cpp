@@ -21,13 +21,15 @@ PatternDeletion DeleteUserPattern(RunningState& state, CGlobalVariable& registra
                                   int position) {
   PatternDeletion outcome;
   const int count = static_cast<int>(state.patterns.size());
-  if (position < kBuiltInPatternCount || position >= count || position >= kMaxPatternCount) return outcome;
+  const Pattern* doomed =
+      position >= kBuiltInPatternCount && position < kMaxPatternCount ? PatternAt(state.patterns, position) : nullptr;
+  if (doomed == nullptr) return outcome;
   outcome.deleted = true;
-  const int deleted = state.patterns[static_cast<size_t>(position)].number;
+  const int deleted = doomed->number;
   const std::u16string& file = store.activeFile;
   const std::vector<int> present = state.PresentDisplayNumbers();
 
-  store.BeginGroupedWrite();
+  GroupedWrite group(store);
   bool ok = RemovePatternRegistrations(registrations, store, deleted);
 
   state.patterns.erase(state.patterns.begin() + position);
@@ -61,7 +63,7 @@ PatternDeletion DeleteUserPattern(RunningState& state, CGlobalVariable& registra
     record.pattern -= 1;
     ok = store.WriteRegistPattern(file, BrowserSectionName(record.browserIndex), record.pattern) && ok;
   }
-  outcome.written = store.EndGroupedWrite() && ok;
+  outcome.written = group.End() && ok;
   return outcome;
 }
 

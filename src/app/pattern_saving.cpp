@@ -15,31 +15,32 @@ PatternSave SavePatternAs(RunningState& state, SettingsStore& store, const std::
   if (text.empty()) return PatternSave::Failed;
   const std::u16string storedName = name.substr(0, kMaxUserPatternNameLength);
 
-  store.BeginGroupedWrite();
+  GroupedWrite group(store);
   bool ok = store.WritePatternName(store.activeFile, number, storedName);
   ok = store.WritePatternData(store.activeFile, number, text) && ok;
-  if (!store.EndGroupedWrite() || !ok) return PatternSave::Failed;
+  if (!group.End() || !ok) return PatternSave::Failed;
   state.patterns.push_back(Pattern{number, text, storedName});
   return PatternSave::Saved;
 }
 
 PatternSave SavePatternOver(RunningState& state, CGlobalVariable& registrations, SettingsStore& store, int number,
                             const std::vector<Divider>& dividers, int width, int height) {
-  if (number < kBuiltInPatternCount || number >= static_cast<int>(state.patterns.size())) return PatternSave::Failed;
+  Pattern* overwritten = number >= kBuiltInPatternCount ? PatternAt(state.patterns, number) : nullptr;
+  if (overwritten == nullptr) return PatternSave::Failed;
   const std::u16string text = FormatDividerText(dividers, width, height);
   if (text.empty()) return PatternSave::Failed;
 
   const CGlobalVariable keptRegistrations = registrations;
   const int keptBrowserSections = store.browserSectionCount;
-  store.BeginGroupedWrite();
+  GroupedWrite group(store);
   bool ok = store.WritePatternData(store.activeFile, number, text);
   ok = RemovePatternRegistrations(registrations, store, number) && ok;
-  if (!store.EndGroupedWrite() || !ok) {
+  if (!group.End() || !ok) {
     registrations = keptRegistrations;
     store.browserSectionCount = keptBrowserSections;
     return PatternSave::Failed;
   }
-  state.patterns[static_cast<size_t>(number)].data = text;
+  overwritten->data = text;
   // Every copy, also that of a monitor away now, which keeps it for its return.
   std::vector<int> applying;
   for (const auto& [displayNumber, applied] : state.appliedPatterns.AppliedByMonitor()) {

@@ -10,7 +10,7 @@ std::vector<PlannedGridWindow> PlanGridWindows(RunningState& state) {
     const int displayNumber = DisplayNumber(state.monitorSlots[slot]);
     state.appliedPatterns.FallBackToNone(displayNumber, state.patterns);
     const int position = state.appliedPatterns.ShownPosition(displayNumber);
-    const bool listed = position >= 0 && static_cast<std::size_t>(position) < state.patterns.size();
+    const bool listed = PatternAt(state.patterns, position) != nullptr;
     plan.push_back(PlannedGridWindow{slot, listed ? static_cast<std::size_t>(position) : 0});
   }
   return plan;

@@ -2,16 +2,8 @@
 
 namespace quadrelle {
 
-namespace {
-
-bool IsPosition(const std::vector<Pattern>& patterns, int position) {
-  return position >= 0 && static_cast<std::size_t>(position) < patterns.size();
-}
-
-}  // namespace
-
 void AppliedPatterns::Apply(int displayNumber, const std::vector<Pattern>& patterns, int position) {
-  if (IsPosition(patterns, position)) applied_[displayNumber] = patterns[static_cast<std::size_t>(position)];
+  if (const Pattern* pattern = PatternAt(patterns, position)) applied_[displayNumber] = *pattern;
   shown_[displayNumber] = position;
 }
 
@@ -65,7 +57,7 @@ std::vector<AppliedPatternChange> AppliedPatterns::RemovePattern(int deletedNumb
       continue;
     }
     // The list is renumbered already: the copy takes the pattern at its new position.
-    if (IsPosition(patterns, number)) pattern = patterns[static_cast<std::size_t>(number)];
+    if (const Pattern* renumbered = PatternAt(patterns, number)) pattern = *renumbered;
     change(displayNumber).appliedChanged = true;
   }
 

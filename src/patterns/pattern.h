@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace quadrelle {
 
@@ -23,6 +25,16 @@ struct Pattern {
     return a.number == b.number && a.data == b.data && a.name == b.name;
   }
 };
+
+// The pattern at `position` of a pattern list; nullptr when the list has no such position (a
+// stored or remembered position may name a pattern that was deleted since).
+inline const Pattern* PatternAt(const std::vector<Pattern>& patterns, int position) {
+  if (position < 0 || static_cast<std::size_t>(position) >= patterns.size()) return nullptr;
+  return &patterns[static_cast<std::size_t>(position)];
+}
+inline Pattern* PatternAt(std::vector<Pattern>& patterns, int position) {
+  return const_cast<Pattern*>(PatternAt(std::as_const(patterns), position));
+}
 
 constexpr std::uint32_t kDividerWhite = 0xFFFFFF;
 constexpr std::uint32_t kDividerSelectedGreen = 0x00FF00;

@@ -213,10 +213,11 @@ bool ShiftDragSnapping::EnsureRegisteredPattern(int displayNumber, int patternPo
   if (state_.isEditing) return false;
   if (state_.appliedPatterns.ShownPosition(displayNumber) == patternPosition) return false;
   // A registration kept from a pattern that no longer exists names no layout to show.
-  if (patternPosition < 0 || static_cast<std::size_t>(patternPosition) >= state_.patterns.size()) return false;
+  const Pattern* pattern = PatternAt(state_.patterns, patternPosition);
+  if (pattern == nullptr) return false;
   GridOverlay* grid = grids_.Find(displayNumber);
   if (grid == nullptr) return false;
-  grid->ApplyPattern(state_.patterns[static_cast<std::size_t>(patternPosition)], false, true);
+  grid->ApplyPattern(*pattern, false, true);
   state_.appliedPatterns.Show(displayNumber, patternPosition);
   return true;
 }

@@ -47,9 +47,7 @@ class ShiftDragSnapping {
   // true when the monitor's grid window changed pattern.
   bool EnsureRegisteredPattern(int displayNumber, int patternPosition);
   // The pattern list has that position.
-  bool IsPatternListed(int patternPosition) const {
-    return patternPosition >= 0 && static_cast<std::size_t>(patternPosition) < state_.patterns.size();
-  }
+  bool IsPatternListed(int patternPosition) const { return PatternAt(state_.patterns, patternPosition) != nullptr; }
 
   WindowId SnapWindow() const { return snapWindow_; }
   Point SnapPoint() const { return snapPoint_; }

@@ -118,10 +118,10 @@ std::vector<RegistrationWrite> PlanWriteBack(const CGlobalVariable& stored, int 
 WriteBackResult ApplyWriteBack(SettingsStore& store, CGlobalVariable& registrations, const WorkingRegistrations& working,
                                const std::vector<RegistrationWrite>& writes) {
   if (store.activeFile.empty()) return WriteBackResult::NotWritten;
-  store.BeginGroupedWrite();
+  GroupedWrite group(store);
   bool everyWriteHeld = true;
   for (const RegistrationWrite& write : writes) everyWriteHeld = Apply(store, write) && everyWriteHeld;
-  if (!store.EndGroupedWrite()) return WriteBackResult::NotWritten;
+  if (!group.End()) return WriteBackResult::NotWritten;
   if (!everyWriteHeld) {
     // The file holds some of the changes: memory follows the file, not the user's intent.
     registrations.RegisteredApps.clear();
@@ -139,9 +139,9 @@ bool DeleteTargetAreaRegistrations(CGlobalVariable& registrations, SettingsStore
   const std::vector<RegAppList> apps = registrations.RegisteredApps;
   const std::vector<RegUrlList> urls = registrations.RegisteredUrls;
   const int browserCount = store.browserSectionCount;
-  store.BeginGroupedWrite();
+  GroupedWrite group(store);
   RemoveTargetAreaRegistrations(registrations, store);
-  if (store.EndGroupedWrite()) return true;
+  if (group.End()) return true;
   registrations.RegisteredApps = apps;
   registrations.RegisteredUrls = urls;
   store.browserSectionCount = browserCount;

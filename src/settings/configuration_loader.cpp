@@ -2,10 +2,27 @@
 
 #include "patterns/built_in_patterns.h"
 #include "patterns/divider_text.h"
+#include "platform/text.h"
 #include "settings/configuration_sources.h"
 #include "settings/legacy_registry_settings.h"
 
 namespace quadrelle {
+namespace {
+
+// The option as the registry of an earlier version kept it, in the file's form; the default when
+// it kept none. A flag was set only by the value 1.
+std::u16string OlderOptionText(const LegacyRegistry& registry, const OptionRow& option) {
+  if (option.registryValue.empty()) return std::u16string(option.defaultText);
+  if (IsTextOption(option)) {
+    return ReadLegacyOptionText(registry, option.registryValue).value_or(std::u16string(option.defaultText));
+  }
+  const std::optional<int> value = ReadLegacyOptionNumber(registry, option.registryValue);
+  if (!value) return std::u16string(option.defaultText);
+  if (std::holds_alternative<bool RunningState::*>(option.field)) return *value == 1 ? u"1" : u"0";
+  return DecimalText(*value);
+}
+
+}  // namespace
 
 ConfigurationLoader::ConfigurationLoader(const SettingsStore& store, const LegacyRegistry& registry)
     : store_(store), registry_(registry) {}
@@ -54,11 +71,10 @@ std::u16string ConfigurationLoader::LoadPatternName(const RunningState& dialog, 
 
 void ConfigurationLoader::LoadAppliedPattern(RunningState& dialog, const std::u16string& file,
                                              int displayNumber) const {
-  const int patternCount = static_cast<int>(dialog.patterns.size());
   const int stored =
       file.empty() ? ReadLegacySetPattern(registry_, displayNumber) : store_.ReadSetPattern(file, displayNumber);
   // A negative value is no position either; both fall back to pattern 0.
-  const int position = stored >= 0 && stored < patternCount ? stored : 0;
+  const int position = PatternAt(dialog.patterns, stored) != nullptr ? stored : 0;
   dialog.appliedPatterns.Apply(displayNumber, dialog.patterns, position);
 }
 
@@ -84,14 +100,18 @@ void ConfigurationLoader::LoadAppliedPatternsOfAbsentMonitors(RunningState& dial
   }
 }
 
-void ConfigurationLoader::LoadMonitorLossOption(RunningState& dialog) const {
-  const std::u16string file = SourceFile(dialog);
-  dialog.resetOnMonitorLost = !file.empty() && store_.ReadResetOnMonitorLost(file) != 0;
+void ConfigurationLoader::LoadOptions(RunningState& dialog) const {
+  for (const OptionRow& option : kOptionTable) LoadOption(dialog, option);
 }
 
-void ConfigurationLoader::LoadHideMessage(RunningState& dialog) const {
+void ConfigurationLoader::LoadOption(RunningState& dialog, const OptionRow& option) const {
   const std::u16string file = SourceFile(dialog);
-  dialog.hideHintMessage = file.empty() ? ReadLegacyShowMessage(registry_) : store_.ReadHideMessage(file) != 0;
+  if (!file.empty()) {
+    SetOptionFromText(dialog, option, IsTextOption(option) ? store_.ReadOptionText(file, option)
+                                                           : DecimalText(store_.ReadOptionNumber(file, option)));
+  } else {
+    SetOptionFromText(dialog, option, OlderOptionText(registry_, option));
+  }
 }
 
 }  // namespace quadrelle

@@ -4,6 +4,7 @@
 
 #include "model/running_state.h"
 #include "settings/legacy_registry.h"
+#include "settings/option_table.h"
 #include "settings/settings_store.h"
 
 namespace quadrelle {
@@ -15,7 +16,7 @@ struct PatternWords {
   std::u16string none;
 };
 
-// Loads the patterns, the applied pattern of each monitor and the hint setting. Each value
+// Loads the patterns, the applied pattern of each monitor and the options of kOptionTable. Each value
 // comes from the first source that exists (see ConfigurationSource) for the dialog's session
 // kind; a missing value reads as its default there, without falling through to older sources.
 class ConfigurationLoader {
@@ -39,9 +40,9 @@ class ConfigurationLoader {
   // so that a full save into the other session kind's file carries it over with its
   // registrations, and the monitor gets it when it comes.
   void LoadAppliedPatternsOfAbsentMonitors(RunningState& dialog) const;
-  void LoadHideMessage(RunningState& dialog) const;
-  // resetOnMonitorLost; the registry of an earlier version has no such setting (false).
-  void LoadMonitorLossOption(RunningState& dialog) const;
+  // Every option of kOptionTable, and one of them.
+  void LoadOptions(RunningState& dialog) const;
+  void LoadOption(RunningState& dialog, const OptionRow& option) const;
 
  private:
   // The file to read, or empty when the values come from the registry.

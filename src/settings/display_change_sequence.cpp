@@ -10,7 +10,9 @@ void ResetAfterMonitorLost(RunningState& dialog, ConfigurationServices& services
   const std::u16string& file = store.activeFile;
   CGlobalVariable& registrations = services.registrations;
 
-  store.BeginGroupedWrite();
+  // One replacement of the file when the group ends. Nothing reports its result: the reset of
+  // memory stands in any case.
+  const GroupedWrite group(store);
   for (int displayNumber = 1; displayNumber <= kMaxMonitorSlots; ++displayNumber) {
     store.DeleteMonitorSection(file, displayNumber);
   }
@@ -25,8 +27,6 @@ void ResetAfterMonitorLost(RunningState& dialog, ConfigurationServices& services
   for (int index = 0; index < store.browserSectionCount; ++index) {
     store.DeleteAppSection(file, BrowserSectionName(index));
   }
-  // Nothing reports these results: the reset of memory stands in any case.
-  store.EndGroupedWrite();
 
   store.browserSectionCount = 0;
   registrations.RegisteredApps.clear();
@@ -49,7 +49,8 @@ DisplayChangeOutcome RunDisplayChangeSequence(RunningState& dialog, Configuratio
   } else {
     // The option is read again, so that a change by hand counts from the next display change.
     const ConfigurationLoader loader(services.store, services.registry);
-    loader.LoadMonitorLossOption(dialog);
+    constexpr const OptionRow& resetOption = OptionOf(&RunningState::resetOnMonitorLost);
+    loader.LoadOption(dialog, resetOption);
     if (dialog.monitorCount < dialog.previousMonitorCount && dialog.resetOnMonitorLost) {
       ResetAfterMonitorLost(dialog, services);
       outcome.monitorLost = true;

@@ -48,8 +48,14 @@ std::u16string ReadLegacyPatternName(const LegacyRegistry& registry, int pattern
   return registry.ReadString(LegacySubkey(u"Pattern", patternNumber), u"PatternName").value_or(std::u16string());
 }
 
-bool ReadLegacyShowMessage(const LegacyRegistry& registry) {
-  return registry.ReadDword(LegacyOptionKey(), u"IsShowMessage") == std::optional<std::uint32_t>(1);
+std::optional<int> ReadLegacyOptionNumber(const LegacyRegistry& registry, std::u16string_view name) {
+  const std::optional<std::uint32_t> value = registry.ReadDword(LegacyOptionKey(), std::u16string(name));
+  if (!value) return std::nullopt;
+  return AsSigned(*value);
+}
+
+std::optional<std::u16string> ReadLegacyOptionText(const LegacyRegistry& registry, std::u16string_view name) {
+  return registry.ReadString(LegacyOptionKey(), std::u16string(name));
 }
 
 bool RemoveLegacyRegistryKey(LegacyRegistry& registry) {

@@ -36,7 +36,7 @@ bool ClosePatternNumberGaps(SettingsStore& store, const std::u16string& file,
   for (int stored = kBuiltInPatternCount; stored < kMaxPatternCount; ++stored) {
     if (std::find(order.begin(), order.end(), stored) == order.end()) order.push_back(stored);
   }
-  store.BeginGroupedWrite();
+  GroupedWrite group(store);
   bool ok = store.ReorderPatternSections(file, order);
   for (const int displayNumber : store.StoredMonitorNumbers(file)) {
     const int stored = store.ReadSetPattern(file, displayNumber);
@@ -50,7 +50,7 @@ bool ClosePatternNumberGaps(SettingsStore& store, const std::u16string& file,
     if (moved == stored) continue;
     ok = store.WriteRegistPattern(file, section, moved == kDropped ? kNoPattern : moved) && ok;
   }
-  return store.EndGroupedWrite() && ok;
+  return group.End() && ok;
 }
 
 }  // namespace quadrelle

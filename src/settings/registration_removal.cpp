@@ -75,10 +75,10 @@ DroppedRegistrations DropRegistrations(CGlobalVariable& registrations, SettingsS
 }  // namespace
 
 bool RemovePatternRegistrations(CGlobalVariable& registrations, SettingsStore& store, int pattern) {
-  store.BeginGroupedWrite();
+  GroupedWrite group(store);
   const DroppedRegistrations dropped =
       DropRegistrations(registrations, store, true, [pattern](const auto& record) { return record.pattern == pattern; });
-  return store.EndGroupedWrite() && dropped.fileChangesSucceeded;
+  return group.End() && dropped.fileChangesSucceeded;
 }
 
 void RemoveAbsentMonitorRegistrations(CGlobalVariable& registrations, SettingsStore& store,
@@ -87,13 +87,14 @@ void RemoveAbsentMonitorRegistrations(CGlobalVariable& registrations, SettingsSt
     return std::find(presentDisplayNumbers.begin(), presentDisplayNumbers.end(), record.monitor) ==
            presentDisplayNumbers.end();
   };
-  // One replacement of the file for all the changes.
-  if (updateFile) store.BeginGroupedWrite();
-  const DroppedRegistrations dropped = DropRegistrations(registrations, store, updateFile, absent);
-  if (updateFile) {
-    for (const int monitor : dropped.monitors) store.DeleteMonitorSection(store.activeFile, monitor);
-    store.EndGroupedWrite();
+  if (!updateFile) {
+    DropRegistrations(registrations, store, false, absent);
+    return;
   }
+  // One replacement of the file for all the changes; nothing reports its result.
+  const GroupedWrite group(store);
+  const DroppedRegistrations dropped = DropRegistrations(registrations, store, true, absent);
+  for (const int monitor : dropped.monitors) store.DeleteMonitorSection(store.activeFile, monitor);
 }
 
 void RemoveTargetAreaRegistrations(CGlobalVariable& registrations, SettingsStore& store) {
@@ -101,7 +102,7 @@ void RemoveTargetAreaRegistrations(CGlobalVariable& registrations, SettingsStore
   if (target.area < 0 || target.area >= kMaxAreaCount) return;
   const auto area = static_cast<size_t>(target.area);
   // Up to fifteen records: one replacement of the file for all of them.
-  store.BeginGroupedWrite();
+  const GroupedWrite group(store);
 
   auto& apps = registrations.RegisteredApps;
   for (const std::u16string& name : registrations.TargetAreaNames[area]) {
@@ -128,7 +129,6 @@ void RemoveTargetAreaRegistrations(CGlobalVariable& registrations, SettingsStore
     urls.erase(found);
     FreeBrowserIndex(registrations, store, browserIndex);
   }
-  store.EndGroupedWrite();
 }
 
 }  // namespace quadrelle

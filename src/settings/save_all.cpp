@@ -20,7 +20,7 @@ bool WriteRegistration(SettingsStore& store, const std::u16string& section, int 
 
 bool SaveAllSettings(const RunningState& dialog, SettingsStore& store, const CGlobalVariable& registrations) {
   const std::u16string& file = store.activeFile;
-  store.BeginGroupedWrite();
+  GroupedWrite group(store);
   bool ok = true;
   const std::vector<int> present = dialog.PresentDisplayNumbers();
   for (const int displayNumber : present) {
@@ -45,10 +45,12 @@ bool SaveAllSettings(const RunningState& dialog, SettingsStore& store, const CGl
                            record.url, record.specifyUrl) &&
          ok;
   }
-  ok = store.WriteHideMessage(file, dialog.hideHintMessage) && ok;
-  // Only the user sets the reset, by hand; a full save into the other kind's file carries it over.
-  if (dialog.resetOnMonitorLost) ok = store.WriteResetOnMonitorLost(file, true) && ok;
-  return store.EndGroupedWrite() && ok;
+  for (const OptionRow& option : kOptionTable) {
+    const std::u16string text = OptionText(dialog, option);
+    if (option.saving == OptionSaving::UnlessDefault && text == option.defaultText) continue;
+    ok = store.WriteOption(file, option, text) && ok;
+  }
+  return group.End() && ok;
 }
 
 SaveTimerOutcome OnSaveTimerExpired(RunningState& dialog, SettingsStore& store, const CGlobalVariable& registrations) {

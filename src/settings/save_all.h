@@ -8,7 +8,7 @@ namespace quadrelle {
 
 // Writes the whole configuration into activeFile as one replacement of the file: the applied
 // pattern of every monitor slot, the user patterns, every registration with all five keys, and
-// the hint setting. Only adds and overwrites keys. False when some write failed; the caller then
+// the options of kOptionTable (settings/option_table.h). Only adds and overwrites keys. False when some write failed; the caller then
 // shows message 114.
 bool SaveAllSettings(const RunningState& dialog, SettingsStore& store, const CGlobalVariable& registrations);
 

@@ -46,8 +46,7 @@ bool LoadSessionConfiguration(RunningState& dialog, ConfigurationServices& servi
   loader.LoadPatternList(dialog, services.words.patternWords);
   loader.LoadAppliedPatterns(dialog);
   LoadRegisteredSoftware(dialog, services.store, services.registrations);
-  loader.LoadHideMessage(dialog);
-  loader.LoadMonitorLossOption(dialog);
+  loader.LoadOptions(dialog);
   return renumbered;
 }
 

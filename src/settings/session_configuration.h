@@ -15,7 +15,7 @@ bool ListMonitors(RunningState& dialog, ConfigurationServices& services, std::ve
 // Records the session kind and makes its configuration file the active one.
 void SelectSessionConfiguration(RunningState& dialog, SettingsStore& store, bool isRemoteSession);
 
-// Replaces the pattern list, the applied patterns, the registrations and the hint setting by
+// Replaces the pattern list, the applied patterns, the registrations and the options by
 // what the configuration of the dialog's session kind holds. False when a gap between the stored
 // user patterns had to be closed and the file could not be written: everything is then read as
 // the file stands (the caller shows message 114).

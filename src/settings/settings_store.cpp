@@ -14,6 +14,7 @@ constexpr size_t kPatternDataBuffer = 1024;
 constexpr size_t kPatternNameBuffer = 50;
 constexpr size_t kRegistrationNumberBuffer = 8;
 constexpr size_t kUrlBuffer = 2048;
+constexpr size_t kOptionTextBuffer = 256;
 constexpr size_t kLegacyApplicationListBuffer = 1024;
 // The sections of the user's patterns, "Pattern8" to "Pattern12".
 constexpr int kFirstUserPattern = 8;
@@ -142,20 +143,16 @@ int SettingsStore::ReadSpecifyURL(const std::u16string& file, const std::u16stri
   return ini_.ReadInt(file, section, u"SpecifyURL", 0);
 }
 
-bool SettingsStore::WriteResetOnMonitorLost(const std::u16string& file, bool reset) {
-  return ini_.WriteString(file, u"Option", u"ResetOnMonitorLost", FlagText(reset));
+int SettingsStore::ReadOptionNumber(const std::u16string& file, const OptionRow& option) const {
+  return ini_.ReadInt(file, option.section, option.key, ProfileInteger(option.defaultText));
 }
 
-int SettingsStore::ReadResetOnMonitorLost(const std::u16string& file) const {
-  return ini_.ReadInt(file, u"Option", u"ResetOnMonitorLost", 0);
+std::u16string SettingsStore::ReadOptionText(const std::u16string& file, const OptionRow& option) const {
+  return ini_.ReadString(file, option.section, option.key, option.defaultText, kOptionTextBuffer);
 }
 
-bool SettingsStore::WriteHideMessage(const std::u16string& file, bool hide) {
-  return ini_.WriteString(file, u"Option", u"IsHideMessage", FlagText(hide));
-}
-
-int SettingsStore::ReadHideMessage(const std::u16string& file) const {
-  return ini_.ReadInt(file, u"Option", u"IsHideMessage", 0);
+bool SettingsStore::WriteOption(const std::u16string& file, const OptionRow& option, std::u16string_view text) {
+  return ini_.WriteString(file, option.section, option.key, text);
 }
 
 bool SettingsStore::DeleteMonitorSection(const std::u16string& file, int displayNumber) {
@@ -169,7 +166,7 @@ bool SettingsStore::DeleteAppSection(const std::u16string& file, const std::u16s
 bool SettingsStore::RemovePatternSection(const std::u16string& file, int first, int end) {
   if (file.empty()) return false;
   // One replacement of the file for all the moves: it is renumbered completely or not at all.
-  ini_.BeginGroupedWrite();
+  GroupedWrite group(*this);
   bool ok = true;
   for (long long a = first; a < end; ++a) {
     const int number = static_cast<int>(a);
@@ -181,13 +178,13 @@ bool SettingsStore::RemovePatternSection(const std::u16string& file, int first, 
            ok;
     }
   }
-  return ini_.EndGroupedWrite() && ok;
+  return group.End() && ok;
 }
 
 bool SettingsStore::RemoveBrowserSection(int first) {
   if (first >= browserSectionCount) return true;
   if (first < 0 || activeFile.empty()) return false;
-  ini_.BeginGroupedWrite();
+  GroupedWrite group(*this);
   bool ok = true;
   bool anyRemoved = false;
   for (int a = first; a < browserSectionCount; ++a) {
@@ -198,7 +195,7 @@ bool SettingsStore::RemoveBrowserSection(int first) {
       if (!lines.empty()) ok = ini_.MoveSectionLines(activeFile, BrowserSectionName(a), lines) && ok;
     }
   }
-  const bool written = ini_.EndGroupedWrite();
+  const bool written = group.End();
   // When the file could not be replaced nothing was removed from it, and the count stays.
   if (anyRemoved && written) --browserSectionCount;
   return written && ok;
@@ -207,7 +204,7 @@ bool SettingsStore::RemoveBrowserSection(int first) {
 bool SettingsStore::ReorderPatternSections(const std::u16string& file, const std::vector<int>& order) {
   std::vector<IniEngine::SectionLines> sections;
   for (const int number : order) sections.push_back(ini_.ReadSectionForMove(file, PatternSectionName(number)));
-  ini_.BeginGroupedWrite();
+  GroupedWrite group(*this);
   bool ok = true;
   for (int number = kFirstUserPattern; number < kPatternSectionEnd; ++number) {
     const size_t index = static_cast<size_t>(number - kFirstUserPattern);
@@ -217,7 +214,7 @@ bool SettingsStore::ReorderPatternSections(const std::u16string& file, const std
       ok = ini_.RemoveSection(file, PatternSectionName(number)) && ok;
     }
   }
-  return ini_.EndGroupedWrite() && ok;
+  return group.End() && ok;
 }
 
 std::vector<int> SettingsStore::StoredMonitorNumbers(const std::u16string& file) const {
@@ -256,7 +253,7 @@ bool SettingsStore::RemoveBrowserSections(std::vector<int> indexes) {
   if (indexes.empty()) return true;
   if (activeFile.empty()) return false;
   const int first = indexes.front();
-  ini_.BeginGroupedWrite();
+  GroupedWrite group(*this);
   std::vector<IniEngine::SectionLines> staying;
   auto removed = indexes.begin();
   for (int index = first; index < browserSectionCount; ++index) {
@@ -276,7 +273,7 @@ bool SettingsStore::RemoveBrowserSections(std::vector<int> indexes) {
     if (!lines.empty()) ok = ini_.MoveSectionLines(activeFile, BrowserSectionName(next), lines) && ok;
     ++next;
   }
-  const bool written = ini_.EndGroupedWrite();
+  const bool written = group.End();
   if (written) browserSectionCount -= static_cast<int>(indexes.size());
   return written && ok;
 }

@@ -6,6 +6,7 @@
 #include "settings/app_data_folder.h"
 #include "platform/file_system.h"
 #include "settings/ini_engine.h"
+#include "settings/option_table.h"
 
 // <windows.h> defines DeleteFile as a macro for DeleteFileW; the member below keeps its own name
 // in every translation unit, whatever was included before.
@@ -40,10 +41,6 @@ class SettingsStore {
   // Removes what writes of Config.ini and ConfigRemote.ini that never finished left beside them.
   void RemoveLeftoverTemporaryFiles();
 
-  // Groups the writes until the matching EndGroupedWrite into one replacement per file.
-  // EndGroupedWrite returns false when a file could not be written.
-  void BeginGroupedWrite();
-  bool EndGroupedWrite();
   // Reads until the matching EndCachedReads parse each file once (see IniEngine).
   void BeginCachedReads();
   void EndCachedReads();
@@ -67,13 +64,11 @@ class SettingsStore {
   // "SpecifyURL" as an integer, default 0.
   int ReadSpecifyURL(const std::u16string& file, const std::u16string& section) const;
 
-  // "Option" / "ResetOnMonitorLost": whether losing a monitor resets what belonged to the monitors.
-  bool WriteResetOnMonitorLost(const std::u16string& file, bool reset);
-  int ReadResetOnMonitorLost(const std::u16string& file) const;
-
-  bool WriteHideMessage(const std::u16string& file, bool hide);
-  // "IsHideMessage" as an integer, default 0.
-  int ReadHideMessage(const std::u16string& file) const;
+  // An option of kOptionTable under its section and key: as an integer (GetPrivateProfileInt,
+  // the default's integer when absent or empty), as a text (the default when absent).
+  int ReadOptionNumber(const std::u16string& file, const OptionRow& option) const;
+  std::u16string ReadOptionText(const std::u16string& file, const OptionRow& option) const;
+  bool WriteOption(const std::u16string& file, const OptionRow& option, std::u16string_view text);
 
   bool DeleteMonitorSection(const std::u16string& file, int displayNumber);
   bool DeleteAppSection(const std::u16string& file, const std::u16string& section);
@@ -105,8 +100,39 @@ class SettingsStore {
   int ReadLegacySpecifyURL(const std::u16string& file, const std::u16string& section) const;
 
  private:
+  friend class GroupedWrite;
+  // Groups the writes until the matching EndGroupedWrite (see GroupedWrite).
+  void BeginGroupedWrite();
+  bool EndGroupedWrite();
+
   IniEngine& ini_;
   FileSystem& files_;
+};
+
+// Groups the store's writes while it lives: they go into each file as one replacement, and each
+// file takes all of them or none (one refused write drops the group's changes to that file; see
+// IniEngine). Groups nest; the outermost one writes. End() writes and tells whether every file
+// holds every change of the group; a group that was not ended ends when it goes out of scope,
+// for the callers that report nothing.
+class GroupedWrite {
+ public:
+  explicit GroupedWrite(SettingsStore& store) : store_(store) { store_.BeginGroupedWrite(); }
+  ~GroupedWrite() { End(); }
+  GroupedWrite(const GroupedWrite&) = delete;
+  GroupedWrite& operator=(const GroupedWrite&) = delete;
+
+  bool End() {
+    if (!ended_) {
+      ended_ = true;
+      written_ = store_.EndGroupedWrite();
+    }
+    return written_;
+  }
+
+ private:
+  SettingsStore& store_;
+  bool ended_ = false;
+  bool written_ = false;
 };
 
 // Keeps the reads of a loading sequence on one parse of each file while it lives.

@@ -31,7 +31,7 @@ TEST_F(HintMessageSetting, TickedBoxReachesTheActiveFileAndHidesTheHint) {
   store.activeFile = store.remoteFile;  // a remote-desktop session writes its own file
   ASSERT_TRUE(RememberHintHidden(store, state));
   EXPECT_TRUE(state.hideHintMessage);
-  EXPECT_EQ(store.ReadHideMessage(store.remoteFile), 1);
+  EXPECT_EQ(ini.ReadString(store.remoteFile, u"Option", u"IsHideMessage", u"", 8), u"1");
   EXPECT_FALSE(files.Exists(store.localFile));
 }
 
@@ -46,7 +46,7 @@ TEST_F(HintMessageSetting, OtherSettingsOfTheFileStay) {
   ASSERT_TRUE(store.WriteSetPattern(store.activeFile, 2, 5));
   ASSERT_TRUE(RememberHintHidden(store, state));
   EXPECT_EQ(store.ReadSetPattern(store.activeFile, 2), 5);
-  EXPECT_EQ(store.ReadHideMessage(store.activeFile), 1);
+  EXPECT_EQ(ini.ReadString(store.activeFile, u"Option", u"IsHideMessage", u"", 8), u"1");
 }
 
 }  // namespace

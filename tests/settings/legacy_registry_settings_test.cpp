@@ -56,28 +56,30 @@ TEST(LegacyRegistryReadersTest, TheReadersAskForTheirOwnKeys) {
   ReadLegacySetPattern(registry, 12);
   ReadLegacyPatternData(registry, 11);
   ReadLegacyPatternName(registry, 8);
-  ReadLegacyShowMessage(registry);
+  ReadLegacyOptionNumber(registry, u"IsShowMessage");
   EXPECT_EQ(registry.reads, (std::vector<Deletion>{{kLegacy + u"\\Monitor\\12", u"SetPattern"},
                                                    {kLegacy + u"\\Pattern\\11", u"PatternData"},
                                                    {kLegacy + u"\\Pattern\\8", u"PatternName"},
                                                    {kLegacy + u"\\Option", u"IsShowMessage"}}));
 }
 
-TEST(LegacyRegistryReadersTest, ShowMessageOnlyForTheValueOne) {
+TEST(LegacyRegistryReadersTest, OptionValuesAsStoredSignedAndOfTheirOwnType) {
   struct Case {
     std::optional<std::uint32_t> stored;
-    bool expected;
+    std::optional<int> expected;
   };
-  for (const Case& c : {Case{1u, true}, Case{0u, false}, Case{2u, false},
-                        Case{0xFFFFFFFFu, false}, Case{std::nullopt, false}}) {
+  for (const Case& c : {Case{1u, 1}, Case{0u, 0}, Case{2u, 2}, Case{0xFFFFFFFFu, -1}, Case{std::nullopt, std::nullopt}}) {
     FakeLegacyRegistry registry;
     registry.AddKey(kLegacy + u"\\Option");
     if (c.stored) registry.SetDword(kLegacy + u"\\Option", u"IsShowMessage", *c.stored);
-    EXPECT_EQ(ReadLegacyShowMessage(registry), c.expected) << (c.stored ? static_cast<long long>(*c.stored) : -1);
+    EXPECT_EQ(ReadLegacyOptionNumber(registry, u"IsShowMessage"), c.expected)
+        << (c.stored ? static_cast<long long>(*c.stored) : -1);
+    EXPECT_EQ(ReadLegacyOptionText(registry, u"IsShowMessage"), std::nullopt);
   }
   FakeLegacyRegistry asText;
   asText.SetString(kLegacy + u"\\Option", u"IsShowMessage", u"1");
-  EXPECT_FALSE(ReadLegacyShowMessage(asText));
+  EXPECT_EQ(ReadLegacyOptionNumber(asText, u"IsShowMessage"), std::nullopt);
+  EXPECT_EQ(ReadLegacyOptionText(asText, u"IsShowMessage"), std::optional<std::u16string>(u"1"));
 }
 
 // The registry of a user who ran the earlier version: its settings and a value of the maker key.

@@ -54,7 +54,7 @@ TEST_P(ReadOrder, TakesEveryValueFromTheFirstSourceThatExists) {
   const ConfigurationLoader loader(store, registry);
   loader.LoadPatternList(dialog, {u"Pattern", u"None"});
   loader.LoadAppliedPatterns(dialog);
-  loader.LoadHideMessage(dialog);
+  loader.LoadOptions(dialog);
 
   if (c.expectedName == nullptr) {
     EXPECT_EQ(dialog.patterns.size(), 8u);
@@ -96,7 +96,7 @@ TEST_F(ReadOrderFallback, AnExistingFileWithoutTheValuesGivesTheDefaultsNotTheOl
   const ConfigurationLoader loader(store, registry);
   loader.LoadPatternList(dialog, {u"Pattern", u"None"});
   loader.LoadAppliedPatterns(dialog);
-  loader.LoadHideMessage(dialog);
+  loader.LoadOptions(dialog);
 
   EXPECT_EQ(dialog.patterns.size(), 8u);
   EXPECT_EQ(AppliedPosition(1), 0);

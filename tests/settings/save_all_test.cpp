@@ -63,7 +63,7 @@ TEST_F(SaveAll, WhatItWritesLoadsBackTheSame) {
   const ConfigurationLoader loader(store, registry);
   loader.LoadPatternList(loaded, {u"Pattern", u"None"});
   loader.LoadAppliedPatterns(loaded);
-  loader.LoadHideMessage(loaded);
+  loader.LoadOptions(loaded);
   LoadRegisteredSoftware(loaded, store, reloaded);
 
   EXPECT_EQ(loaded.patterns, dialog.patterns);

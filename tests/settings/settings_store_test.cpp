@@ -83,7 +83,7 @@ TEST(SettingsStorePaths, StayEmptyWithoutAnApplicationDataFolderAndNothingIsWrit
                 store.legacyFile.empty());
     store.browserSectionCount = 1;
     EXPECT_FALSE(store.WriteSetPattern(store.activeFile, 1, 3));
-    EXPECT_FALSE(store.WriteHideMessage(store.activeFile, true));
+    EXPECT_FALSE(store.WriteOption(store.activeFile, OptionOf(&RunningState::hideHintMessage), u"1"));
     EXPECT_FALSE(store.DeleteAppSection(store.activeFile, u"NOTEPAD"));
     EXPECT_FALSE(store.RemovePatternSection(store.activeFile, 8, 10));
     EXPECT_FALSE(store.RemoveBrowserSection(0));
@@ -123,7 +123,7 @@ TEST_F(SettingsStoreTest, WritersStoreDecimalNumbersFlagsAndTextsUnderTheirKeys)
                 s.WriteSpecifyURL(f, BrowserSectionName(0), true);
        },
        "[IEXPLORE0]\r\nRegistURL=http://a/?b=c\r\nSpecifyURL=1\r\n"},
-      {[](SettingsStore& s, const std::u16string& f) { return s.WriteHideMessage(f, true); },
+      {[](SettingsStore& s, const std::u16string& f) { return s.WriteOption(f, OptionOf(&RunningState::hideHintMessage), u"1"); },
        "[Option]\r\nIsHideMessage=1\r\n"},
   };
   for (const auto& c : cases) {
@@ -177,7 +177,7 @@ TEST_F(SettingsStoreTest, ReadersCutAndConvertLikeTheirBuffers) {
        u"-2,0,0,0"},
       {"flags as integers", "[IEXPLORE0]\nSpecifyURL=1\n[Option]\nIsHideMessage=1",
        [&](const SettingsStore& s, const std::u16string& f) {
-         return number(s.ReadSpecifyURL(f, u"IEXPLORE0")) + u"," + number(s.ReadHideMessage(f)) + u"," +
+         return number(s.ReadSpecifyURL(f, u"IEXPLORE0")) + u"," + number(s.ReadOptionNumber(f, OptionOf(&RunningState::hideHintMessage))) + u"," +
                 number(s.ReadSpecifyURL(f, u"IEXPLORE1"));
        },
        u"1,1,0"},
@@ -389,7 +389,7 @@ TEST_F(SettingsStoreTest, ABrowserSectionMovesWholeWhateverItsLength) {
 
 TEST_F(SettingsStoreTest, AGroupedFullSaveReplacesTheFileOnce) {
   Put(kPatterns);
-  store.BeginGroupedWrite();
+  GroupedWrite group(store);
   bool ok = true;
   for (int monitor = 1; monitor <= 10; ++monitor) ok = store.WriteSetPattern(store.activeFile, monitor, 8) && ok;
   ok = store.RemovePatternSection(store.activeFile, 9, 12) && ok;
@@ -397,14 +397,39 @@ TEST_F(SettingsStoreTest, AGroupedFullSaveReplacesTheFileOnce) {
     const std::u16string section = u"APP" + DecimalText(area);
     ok = store.WriteRegistMonitor(store.activeFile, section, 1) && store.WriteRegistArea(store.activeFile, section, area) && ok;
   }
-  ok = store.WriteHideMessage(store.activeFile, true) && ok;
+  ok = store.WriteOption(store.activeFile, OptionOf(&RunningState::hideHintMessage), u"1") && ok;
   ASSERT_TRUE(ok);
   EXPECT_TRUE(files.replaced.empty());
-  ASSERT_TRUE(store.EndGroupedWrite());
+  ASSERT_TRUE(group.End());
   EXPECT_EQ(files.replaced.size(), 1u);
   EXPECT_EQ(store.ReadPatternName(store.activeFile, 9), u"Ten");
   EXPECT_EQ(store.ReadRegistArea(store.activeFile, u"APP15"), 15);
   EXPECT_EQ(store.ReadSetPattern(store.activeFile, 10), 8);
+}
+
+TEST_F(SettingsStoreTest, AGroupWritesOnceWhenItEndsOrGoesOutOfScopeAndTellsARefusedWrite) {
+  constexpr const OptionRow& hide = OptionOf(&RunningState::hideHintMessage);
+  Put("");
+  {
+    GroupedWrite outer(store);
+    {
+      GroupedWrite inner(store);
+      ASSERT_TRUE(store.WriteSetPattern(store.activeFile, 1, 3));
+      EXPECT_TRUE(inner.End());
+    }
+    ASSERT_TRUE(store.WriteOption(store.activeFile, hide, u"1"));
+    EXPECT_TRUE(files.replaced.empty()) << "only the outermost group writes";
+  }
+  EXPECT_EQ(files.replaced.size(), 1u);
+  EXPECT_EQ(Bytes(), "[Monitor1]\r\nSetPattern=3\r\n[Option]\r\nIsHideMessage=1\r\n");
+
+  // A value the file cannot hold: the whole group stays out of the file, and End says so.
+  GroupedWrite refused(store);
+  ASSERT_TRUE(store.WriteSetPattern(store.activeFile, 2, 4));
+  EXPECT_FALSE(store.WriteOption(store.activeFile, hide, u"1\r\n[Injected]"));
+  EXPECT_FALSE(refused.End());
+  EXPECT_FALSE(refused.End()) << "a second End tells the same";
+  EXPECT_EQ(Bytes(), "[Monitor1]\r\nSetPattern=3\r\n[Option]\r\nIsHideMessage=1\r\n");
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ PatternEditing::PatternEditing(const Parts& parts) : parts_(parts), handler_(par
 
 void PatternEditing::StartEditing(int position, int slot) {
   RunningState& state = parts_.state;
-  if (state.isEditing || position < 0 || static_cast<size_t>(position) >= state.patterns.size()) return;
+  const Pattern* edited = PatternAt(state.patterns, position);
+  if (state.isEditing || edited == nullptr) return;
   if (slot < 0 || slot >= state.SlotCount()) return;
   CGridWnd* window = parts_.gridWindows.FindGridWindow(DisplayNumber(state.monitorSlots[static_cast<size_t>(slot)]));
   if (window == nullptr) return;
@@ -17,7 +18,7 @@ void PatternEditing::StartEditing(int position, int slot) {
   state.isEditing = true;
   window_ = window;
   // The monitor's applied pattern stays; the window only holds the edited one.
-  window->ApplyPattern(state.patterns[static_cast<size_t>(position)], false, true);
+  window->ApplyPattern(*edited, false, true);
   handler_.Start(*window, SaveMenuMode(position, static_cast<int>(state.patterns.size())));
   window->SetInputHandler(&handler_);
   window->ShowForEditing();
@@ -43,9 +44,7 @@ void PatternEditing::EndEditing() {
   for (std::size_t i = 0; i < parts_.gridWindows.Count(); ++i) {
     CGridWnd& grid = parts_.gridWindows.At(i);
     const int shown = state.appliedPatterns.ShownPosition(grid.DisplayNumber());
-    if (shown >= 0 && static_cast<size_t>(shown) < state.patterns.size()) {
-      grid.ApplyPattern(state.patterns[static_cast<size_t>(shown)], false, true);
-    }
+    if (const Pattern* pattern = PatternAt(state.patterns, shown)) grid.ApplyPattern(*pattern, false, true);
   }
   parts_.hideAllGridWindows();
   ShowWindow(parts_.mainDialog, SW_SHOW);

@@ -99,11 +99,11 @@ void PatternListView::ShowMonitorPatterns(int comboIndex) {
 void PatternListView::UpdateApplyButton() { UpdateApplyButtonFor(list_.SelectedFocusedItem()); }
 
 void PatternListView::UpdateApplyButtonFor(int item) {
-  if (item < 0 || static_cast<size_t>(item) >= parts_.state.patterns.size()) return;
+  const Pattern* pattern = PatternAt(parts_.state.patterns, item);
+  if (pattern == nullptr) return;
   const int displayNumber = DisplayNumberOfComboItem(monitorCombo_.CurrentSelection());
   if (displayNumber < 0) return;
-  applyButton_.Enable(IsPatternApplicable(parts_.state.patterns[static_cast<size_t>(item)].number,
-                                          parts_.state.appliedPatterns.AppliedNumber(displayNumber)));
+  applyButton_.Enable(IsPatternApplicable(pattern->number, parts_.state.appliedPatterns.AppliedNumber(displayNumber)));
 }
 
 void PatternListView::UpdateEditButton() {
@@ -130,10 +130,11 @@ void PatternListView::AddSavedPattern() {
 }
 
 void PatternListView::ApplyToMonitor(int comboIndex, int position, bool save) {
-  if (position < 0 || static_cast<size_t>(position) >= parts_.state.patterns.size()) return;
+  const Pattern* listed = PatternAt(parts_.state.patterns, position);
+  if (listed == nullptr) return;
   const int displayNumber = DisplayNumberOfComboItem(comboIndex);
   if (displayNumber < 0) return;
-  const Pattern& pattern = parts_.state.patterns[static_cast<size_t>(position)];
+  const Pattern& pattern = *listed;
   if (CGridWnd* grid = parts_.gridWindows.FindGridWindow(displayNumber)) grid->ApplyPattern(pattern, false, true);
   if (!save) return;
   parts_.state.appliedPatterns.Apply(displayNumber, parts_.state.patterns, position);
@@ -189,9 +190,8 @@ void PatternListView::OnDelete() {
         if (!change.shownChanged) continue;
         CGridWnd* grid = parts_.gridWindows.FindGridWindow(change.displayNumber);
         const int shown = parts_.state.appliedPatterns.ShownPosition(change.displayNumber);
-        if (grid != nullptr && static_cast<size_t>(shown) < parts_.state.patterns.size()) {
-          grid->ApplyPattern(parts_.state.patterns[static_cast<size_t>(shown)], false, true);
-        }
+        const Pattern* pattern = PatternAt(parts_.state.patterns, shown);
+        if (grid != nullptr && pattern != nullptr) grid->ApplyPattern(*pattern, false, true);
       }
       if (!outcome.written) {
         ShowResourceMessage(parts_.dialog, parts_.instance, IDS_FILE_SAVE_FAILED, MB_OK | MB_ICONEXCLAMATION);
@@ -275,8 +275,9 @@ void PatternListView::OnEndLabelEdit(const NMLVDISPINFOW& info) {
   ChangeStyle(list_.hwnd(), 0, LVS_EDITLABELS);
   if (info.item.pszText == nullptr) return;  // cancelled
   const int item = info.item.iItem;
-  if (item < kBuiltInPatternCount || static_cast<size_t>(item) >= parts_.state.patterns.size()) return;
-  Pattern& pattern = parts_.state.patterns[static_cast<size_t>(item)];
+  Pattern* edited = item >= kBuiltInPatternCount ? PatternAt(parts_.state.patterns, item) : nullptr;
+  if (edited == nullptr) return;
+  Pattern& pattern = *edited;
   pattern.name = PatternNameFromLabel(FromWide(info.item.pszText));
   list_.SetItemText(item, pattern.name);
   if (!parts_.settings.WritePatternName(parts_.settings.activeFile, pattern.number, pattern.name)) {
