@@ -114,16 +114,19 @@ q_some_overlay_visible() { [[ -n $(q_visible_overlays) ]]; }
 q_no_overlay_visible() { [[ -z $(q_visible_overlays) ]]; }
 # q_shift_press_title WINDOW: [Shift] held and the left button held down on the window's title
 # bar, as a [Shift]-drag starts, which shows an overlay; q_shift_release lets the button, then
-# [Shift], go.
+# [Shift], go. [Shift] is held on the X server as well as sent as Windows input: Wine 10 takes
+# the modifiers of an X click from the server, so a [Shift] only sent would be let go there.
 q_shift_press_title() {
   local left top right bottom
   read -r left top right bottom < <(e2e_driver rect "$1") || return 1
+  e2e_xdotool keydown shift
   e2e_driver key --vk=160 --down
   e2e_xdotool mousemove $((left + 200)) $((top + 10)) sleep 0.1 mousedown 1
 }
 q_shift_release() {
   e2e_xdotool mouseup 1
   e2e_driver key --vk=160 --up
+  e2e_xdotool keyup shift
 }
 # q_pixel X Y: the screen's colour there as "R G B" (0..255).
 q_pixel() {

@@ -68,6 +68,9 @@ int PrintUsage() {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+  // Rectangles, points and input in physical pixels, as the program under test sees them: a
+  // system that scales unaware programs (Wine 10 at a raised DPI) would otherwise give scaled ones.
+  SetProcessDPIAware();
   if (argc < 2) return PrintUsage();
   const std::wstring name = argv[1];
   for (const Command& command : kCommands) {

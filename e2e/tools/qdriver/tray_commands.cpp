@@ -1,7 +1,8 @@
 // The notification-area icons of Wine's shell. Wine's explorer draws the icons itself, without a
 // window per icon, and gives each icon a tooltip control whose one tool carries the icon's tip
 // text and its place in the tray; the tool is read through memory lent in explorer's process.
-// A tool with an empty rectangle belongs to an icon that is no longer shown.
+// Wine 8 names an icon's place by the tool's rectangle, empty once the icon is no longer shown;
+// Wine 10 by the icon's own window (TTF_IDISHWND), with an empty rectangle.
 
 #include <windows.h>
 #include <commctrl.h>
@@ -73,12 +74,18 @@ void ReadTools(const WindowInfo& tooltip, std::vector<TrayIcon>& icons) {
       if (!remote.Read(0, &tool, sizeof tool) || !remote.Read(sizeof tool, tip.data(), (kTipChars - 1) * sizeof(wchar_t))) {
         continue;
       }
-      // Wine keeps the tooltip of a deleted icon, with an empty tool rectangle.
-      if (IsRectEmpty(&tool.rect)) continue;
       TrayIcon icon;
       icon.tip = tip.data();
-      icon.rect = tool.rect;
-      MapWindowPoints(tool.hwnd, HWND_DESKTOP, reinterpret_cast<POINT*>(&icon.rect), 2);
+      if (tool.uFlags & TTF_IDISHWND) {
+        // Wine 10 gives each icon a window of its own, named by the tool; a hidden one is gone.
+        const HWND iconWindow = reinterpret_cast<HWND>(tool.uId);
+        if (!IsWindowVisible(iconWindow) || !GetWindowRect(iconWindow, &icon.rect)) continue;
+      } else {
+        // Wine 8 keeps the tooltip of a deleted icon, with an empty tool rectangle.
+        if (IsRectEmpty(&tool.rect)) continue;
+        icon.rect = tool.rect;
+        MapWindowPoints(tool.hwnd, HWND_DESKTOP, reinterpret_cast<POINT*>(&icon.rect), 2);
+      }
       icons.push_back(icon);
     }
   }
