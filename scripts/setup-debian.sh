@@ -10,7 +10,7 @@ packages=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64 xvfb x11-utils x11-xserver-utils xdotool xcompmgr
   nsis icoutils
-  imagemagick locales fonts-ipafont-gothic zip unzip python3
+  imagemagick locales fonts-ipafont-gothic zip unzip python3 inotify-tools
 )
 
 missing=()

@@ -64,9 +64,9 @@ bool SettingsStore::FileExists(const std::u16string& file) const { return !file.
 
 bool SettingsStore::DeleteFile(const std::u16string& file) { return !file.empty() && files_.Delete(file); }
 
-void SettingsStore::RemoveLeftoverTemporaryFiles() {
+void SettingsStore::RecoverInterruptedReplacements() {
   for (const std::u16string* file : {&localFile, &remoteFile}) {
-    if (!file->empty()) files_.RemoveLeftoverTemporaries(*file);
+    if (!file->empty()) files_.RecoverInterruptedReplacements(*file);
   }
 }
 

@@ -38,8 +38,9 @@ class SettingsStore {
 
   bool FileExists(const std::u16string& file) const;
   bool DeleteFile(const std::u16string& file);
-  // Removes what writes of Config.ini and ConfigRemote.ini that never finished left beside them.
-  void RemoveLeftoverTemporaryFiles();
+  // Puts a finished write of Config.ini or ConfigRemote.ini in place when the file is missing or
+  // empty, and removes what writes that never finished left beside them.
+  void RecoverInterruptedReplacements();
 
   // Reads until the matching EndCachedReads parse each file once (see IniEngine).
   void BeginCachedReads();

@@ -32,9 +32,10 @@ StartupOutcome RunStartupSequence(RunningState& dialog, ConfigurationServices& s
   outcome.monitorsListed = ListMonitors(dialog, services, outcome.monitorComboTexts);
   if (!outcome.monitorsListed) return outcome;
   dialog.previousMonitorCount = dialog.monitorCount;
-  // An instance of another session that is writing holds its temporary file open without
-  // sharing, so only what ended writes left behind goes.
-  services.store.RemoveLeftoverTemporaryFiles();
+  // Before anything is read: a write that a kill ended may have left the only whole copy beside
+  // the file. An instance of another session that is writing holds its temporary file open
+  // without sharing, so only what ended writes left behind goes.
+  services.store.RecoverInterruptedReplacements();
   const CachedSettingsReads cachedReads(services.store);
 
   SelectSessionConfiguration(dialog, services.store, services.displays.System().IsRemoteSession());

@@ -1,13 +1,18 @@
 #include "platform/posix/posix_file_system.h"
 
 #include <sys/resource.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -129,11 +134,65 @@ TEST_F(PosixFileSystemTest, LeftoverTemporariesOfTheFileAreRemovedAndNothingElse
   for (const char* name : others) WriteFile(folder.File(name), "theirs");
   ASSERT_TRUE(files.CreateFolder(Utf8ToUtf16(folder.File("Config.ini.8.tmp"))));  // a folder stays
 
-  EXPECT_EQ(files.RemoveLeftoverTemporaries(Utf8ToUtf16(path)), 3);
+  EXPECT_EQ(files.RecoverInterruptedReplacements(Utf8ToUtf16(path)), 3);
   for (const char* name : leftovers) EXPECT_FALSE(files.Exists(Utf8ToUtf16(folder.File(name)))) << name;
   for (const char* name : others) EXPECT_EQ(ReadFile(folder.File(name)), "theirs") << name;
   EXPECT_TRUE(files.Exists(Utf8ToUtf16(folder.File("Config.ini.8.tmp"))));
   EXPECT_EQ(ReadFile(path), "kept");
+}
+
+// Each case: the files of a folder as name, content and age in seconds (older is larger), and
+// what the folder holds after the recovery. "" as content stands for an empty file.
+struct RecoveryCase {
+  const char* what;
+  std::vector<std::tuple<std::string, std::string, int>> before;
+  std::map<std::string, std::string> after;
+};
+
+TEST_F(PosixFileSystemTest, RecoveryPutsTheNewestFinishedWriteInPlaceAndRemovesOnlyWhatIsProvablyStale) {
+  const RecoveryCase cases[] = {
+      {"a missing file gets the finished write, the unfinished one goes",
+       {{"Config.ini.17.ready", "whole", 20}, {"Config.ini.18.tmp", "[Pat", 10}},
+       {{"Config.ini", "whole"}}},
+      {"of two finished writes the newer one wins",
+       {{"Config.ini.1.ready", "older", 30}, {"Config.ini.2.ready", "newer", 20}},
+       {{"Config.ini", "newer"}}},
+      {"an empty file counts as missing",
+       {{"Config.ini", "", 5}, {"Config.ini.3.ready", "whole", 20}},
+       {{"Config.ini", "whole"}}},
+      {"beside a file in place: older finished writes and unfinished ones go, a newer one stays",
+       {{"Config.ini", "current", 20}, {"Config.ini.4.ready", "stale", 30}, {"Config.ini.5.ready", "in flight", 10},
+        {"Config.ini.6.tmp", "[Pat", 10}},
+       {{"Config.ini", "current"}, {"Config.ini.5.ready", "in flight"}}},
+      {"without any whole copy only empty files go: an unfinished write may be all that is left",
+       {{"Config.ini.7.tmp", "[Monitor1]\nSetPat", 20}, {"Config.ini.8.tmp", "", 20}, {"rf1A2B.tmp", "old", 30}},
+       {{"Config.ini.7.tmp", "[Monitor1]\nSetPat"}, {"rf1A2B.tmp", "old"}}},
+      {"backups of the platform's replacement go only when older than the file",
+       {{"Config.ini", "current", 20}, {"rf1a2b.tmp", "old", 30}, {"rfFFFF.tmp", "new", 10},
+        {"rf12345.tmp", "not one", 40}, {"rfxy.tmp", "not one", 40}},
+       {{"Config.ini", "current"}, {"rfFFFF.tmp", "new"}, {"rf12345.tmp", "not one"}, {"rfxy.tmp", "not one"}}},
+      {"the other file's leftovers and other names stay",
+       {{"Config.ini", "current", 20}, {"ConfigRemote.ini.9.ready", "remote", 30}, {"Config.ini.ready", "x", 30},
+        {"Config.ini.1a.ready", "x", 30}, {"Config.ini.2.ready.bak", "x", 30}},
+       {{"Config.ini", "current"}, {"ConfigRemote.ini.9.ready", "remote"}, {"Config.ini.ready", "x"},
+        {"Config.ini.1a.ready", "x"}, {"Config.ini.2.ready.bak", "x"}}},
+  };
+  const auto now = std::chrono::system_clock::now();
+  for (const RecoveryCase& c : cases) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove(entry.path());
+    for (const auto& [name, content, age] : c.before) {
+      WriteFile(folder.File(name), content);
+      const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count() - age;
+      const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+      ASSERT_EQ(::utimensat(AT_FDCWD, folder.File(name).c_str(), times, 0), 0) << c.what;
+    }
+    files.RecoverInterruptedReplacements(Utf8ToUtf16(folder.File("Config.ini")));
+    std::map<std::string, std::string> after;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+      after[entry.path().filename().string()] = ReadFile(entry.path().string());
+    }
+    EXPECT_EQ(after, c.after) << c.what;
+  }
 }
 
 TEST_F(PosixFileSystemTest, LeftoversAreLookedForBesideALinksTarget) {
@@ -142,7 +201,7 @@ TEST_F(PosixFileSystemTest, LeftoversAreLookedForBesideALinksTarget) {
   WriteFile(folder.File("elsewhere/Real.ini.42.tmp"), "partial");
   WriteFile(folder.File("Config.ini.43.tmp"), "not a temporary of the target");
   ASSERT_EQ(::symlink("elsewhere/Real.ini", folder.File("Config.ini").c_str()), 0);
-  EXPECT_EQ(files.RemoveLeftoverTemporaries(Utf8ToUtf16(folder.File("Config.ini"))), 1);
+  EXPECT_EQ(files.RecoverInterruptedReplacements(Utf8ToUtf16(folder.File("Config.ini"))), 1);
   EXPECT_FALSE(files.Exists(Utf8ToUtf16(folder.File("elsewhere/Real.ini.42.tmp"))));
   EXPECT_TRUE(files.Exists(Utf8ToUtf16(folder.File("Config.ini.43.tmp"))));
 }

@@ -29,7 +29,7 @@ class FailableFileSystem final : public FileSystem {
     return real_.ReplaceAtomically(path, bytes);
   }
   bool CreateFolder(const std::u16string& path) override { return real_.CreateFolder(path); }
-  int RemoveLeftoverTemporaries(const std::u16string& path) override { return real_.RemoveLeftoverTemporaries(path); }
+  int RecoverInterruptedReplacements(const std::u16string& path) override { return real_.RecoverInterruptedReplacements(path); }
 
   bool failWrites = false;
   bool failDeletes = false;

@@ -33,7 +33,7 @@ bool MemoryFileSystem::CreateFolder(const std::u16string& path) {
   return true;
 }
 
-int MemoryFileSystem::RemoveLeftoverTemporaries(const std::u16string& path) {
+int MemoryFileSystem::RecoverInterruptedReplacements(const std::u16string& path) {
   ++calls;
   cleanedUp.push_back(path);
   return 0;

@@ -19,7 +19,7 @@ class MemoryFileSystem final : public FileSystem {
   std::optional<std::string> ReadAll(const std::u16string& path) const override;
   bool ReplaceAtomically(const std::u16string& path, std::string_view bytes) override;
   bool CreateFolder(const std::u16string& path) override;
-  int RemoveLeftoverTemporaries(const std::u16string& path) override;
+  int RecoverInterruptedReplacements(const std::u16string& path) override;
 
   std::map<std::u16string, std::string> files;
   std::set<std::u16string> failingReplacements;
@@ -27,7 +27,7 @@ class MemoryFileSystem final : public FileSystem {
 
   std::vector<std::u16string> replaced;        // every successful replacement, in order
   std::vector<std::u16string> createdFolders;  // every CreateFolder call, in order
-  std::vector<std::u16string> cleanedUp;       // every RemoveLeftoverTemporaries call, in order
+  std::vector<std::u16string> cleanedUp;       // every RecoverInterruptedReplacements call, in order
   mutable int calls = 0;                       // every call of any operation
 };
 

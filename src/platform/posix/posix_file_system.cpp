@@ -11,7 +11,10 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/replacement_leftovers.h"
 #include "platform/text.h"
 
 namespace quadrelle {
@@ -79,16 +82,14 @@ std::optional<std::string> FinalTarget(std::string path) {
   return std::nullopt;
 }
 
-// "<target>.<digits>.tmp": the temporary files of this file system's replacements.
-bool IsTemporaryOf(const std::string& entry, const std::string& targetName) {
-  const std::string suffix = ".tmp";
-  if (entry.size() <= targetName.size() + 1 + suffix.size()) return false;
-  if (entry.compare(0, targetName.size(), targetName) != 0 || entry[targetName.size()] != '.') return false;
-  if (entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) != 0) return false;
-  for (size_t i = targetName.size() + 1; i < entry.size() - suffix.size(); ++i) {
-    if (entry[i] < '0' || entry[i] > '9') return false;
-  }
-  return true;
+// Makes renames in the folder durable; may fail harmlessly on file systems that do not support it.
+void SyncFolder(const std::string& folder) {
+  FileDescriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (handle.Valid()) ::fsync(handle.Get());
+}
+
+long long ModifiedTime(const struct stat& info) {
+  return static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
 }
 
 // A new file "<target>.<n>.tmp", opened for writing; -1 when none could be made.
@@ -147,35 +148,59 @@ bool PosixFileSystem::ReplaceAtomically(const std::u16string& path, std::string_
   FileDescriptor file(CreateTemporaryBeside(*target, temporary));
   if (!file.Valid()) return false;
   // A new file gets the permissions open(2) gives under the umask, a replaced one keeps its own.
-  const bool written = (!exists || ::fchmod(file.Get(), old.st_mode & 07777) == 0) && WriteAll(file.Get(), bytes) && ::fsync(file.Get()) == 0 &&
-                       file.Close() && ::rename(temporary.c_str(), target->c_str()) == 0;
-  if (!written) {
+  const bool complete = (!exists || ::fchmod(file.Get(), old.st_mode & 07777) == 0) && WriteAll(file.Get(), bytes) &&
+                        ::fsync(file.Get()) == 0 && file.Close();
+  // The name says the content is whole; the recovery at start relies on it.
+  const std::string finished = temporary.substr(0, temporary.size() - 4) + ".ready";
+  if (!complete || ::rename(temporary.c_str(), finished.c_str()) != 0) {
     ::unlink(temporary.c_str());
     return false;
   }
-  // The new content is in place; syncing the folder makes the rename durable and may fail
-  // harmlessly on file systems that do not support it.
-  FileDescriptor folder(::open(FolderOf(*target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.Valid()) ::fsync(folder.Get());
+  if (::rename(finished.c_str(), target->c_str()) != 0) {
+    ::unlink(finished.c_str());
+    return false;
+  }
+  SyncFolder(FolderOf(*target));
   return true;
 }
 
-int PosixFileSystem::RemoveLeftoverTemporaries(const std::u16string& path) {
+int PosixFileSystem::RecoverInterruptedReplacements(const std::u16string& path) {
   const std::optional<std::string> target = FinalTarget(Utf16ToUtf8(path));
   if (!target) return 0;
   const std::string folder = FolderOf(*target);
-  const std::string name = NameOf(*target);
+  const std::u16string name = Utf8ToUtf16(NameOf(*target));
+  FoundFile found;
+  struct stat info {};
+  if (::stat(target->c_str(), &info) == 0) {
+    if (!S_ISREG(info.st_mode)) return 0;
+    found = FoundFile{true, static_cast<long long>(info.st_size), ModifiedTime(info)};
+  }
+  std::vector<Leftover> leftovers;
   DIR* listing = ::opendir(folder.c_str());
   if (listing == nullptr) return 0;
-  int removed = 0;
   while (const dirent* entry = ::readdir(listing)) {
-    if (!IsTemporaryOf(entry->d_name, name)) continue;
+    std::u16string entryName = Utf8ToUtf16(entry->d_name);
+    const LeftoverKind kind = ClassifyLeftover(entryName, name, false);
+    if (kind == LeftoverKind::None) continue;
     const std::string leftover = folder + "/" + entry->d_name;
-    struct stat info {};
-    if (::lstat(leftover.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::unlink(leftover.c_str()) == 0) ++removed;
+    if (::lstat(leftover.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+      leftovers.push_back(Leftover{std::move(entryName), kind, ModifiedTime(info), static_cast<long long>(info.st_size)});
+    }
   }
   ::closedir(listing);
-  return removed;
+
+  const RecoveryPlan plan = PlanRecovery(found, leftovers);
+  const auto pathOf = [&](size_t index) { return folder + "/" + Utf16ToUtf8(leftovers[index].name); };
+  int handled = 0;
+  if (plan.promote) {
+    if (::rename(pathOf(*plan.promote).c_str(), target->c_str()) != 0) return 0;  // nothing else goes then
+    ++handled;
+    SyncFolder(folder);
+  }
+  for (const size_t index : plan.remove) {
+    if (::unlink(pathOf(index).c_str()) == 0) ++handled;
+  }
+  return handled;
 }
 
 bool PosixFileSystem::CreateFolder(const std::u16string& path) {

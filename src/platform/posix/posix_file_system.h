@@ -12,10 +12,10 @@ class PosixFileSystem final : public FileSystem {
   // Files above kMaxReadableFileSize are not read (nothing is returned).
   std::optional<std::string> ReadAll(const std::u16string& path) const override;
   // Links followed to the final target; a target without any write permission is refused. A
-  // temporary file beside the target with its permissions, fsync, rename(2), then fsync of the
-  // folder so that the rename itself survives a crash.
+  // temporary file beside the target with its permissions, fsync, rename(2) to its finished name
+  // and rename(2) over the target, then fsync of the folder so that the renames survive a crash.
   bool ReplaceAtomically(const std::u16string& path, std::string_view bytes) override;
-  int RemoveLeftoverTemporaries(const std::u16string& path) override;
+  int RecoverInterruptedReplacements(const std::u16string& path) override;
   bool CreateFolder(const std::u16string& path) override;
 
   static constexpr long long kMaxReadableFileSize = 64LL * 1024 * 1024;

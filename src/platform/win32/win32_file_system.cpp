@@ -3,7 +3,10 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/replacement_leftovers.h"
 #include "platform/text.h"
 #include "platform/win32/ui/unique_handles.h"
 #include "platform/win32/win32_boundary.h"
@@ -22,13 +25,15 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
 }
 
 // A file "<target>.<n>.tmp" that did not exist before, opened for writing without sharing (so that
-// a clean-up by another instance cannot remove it while it is written).
+// a clean-up by another instance cannot remove it while it is written), with the right to give it
+// the security descriptor of the file it replaces.
 std::u16string CreateTemporaryBeside(const std::u16string& target, UniqueHandle& file) {
   const unsigned long long seed = GetTickCount64() ^ (static_cast<unsigned long long>(GetCurrentProcessId()) << 20);
   for (unsigned attempt = 0; attempt < 16; ++attempt) {
     std::u16string candidate =
         target + u"." + DecimalText(static_cast<long long>((seed + attempt * 7919ULL) % 100000000ULL)) + u".tmp";
-    file.reset(CreateFileW(Wide(candidate), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    file.reset(CreateFileW(Wide(candidate), GENERIC_WRITE | WRITE_DAC, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                           nullptr));
     if (file) return candidate;
     if (GetLastError() != ERROR_FILE_EXISTS) break;
   }
@@ -53,18 +58,35 @@ std::u16string FinalTarget(const std::u16string& path) {
   return path;
 }
 
-bool IsTemporaryOf(std::u16string_view entry, std::u16string_view targetName) {
-  constexpr std::u16string_view kSuffix = u".tmp";
-  if (entry.size() <= targetName.size() + 1 + kSuffix.size()) return false;
-  if (!EqualsIgnoringAsciiCase(entry.substr(0, targetName.size()), targetName) || entry[targetName.size()] != u'.') {
-    return false;
-  }
-  if (!EqualsIgnoringAsciiCase(entry.substr(entry.size() - kSuffix.size()), kSuffix)) return false;
-  for (size_t i = targetName.size() + 1; i < entry.size() - kSuffix.size(); ++i) {
-    if (entry[i] < u'0' || entry[i] > u'9') return false;
-  }
-  return true;
+long long SizeValue(DWORD high, DWORD low) {
+  return static_cast<long long>((static_cast<unsigned long long>(high) << 32) | low);
 }
+
+long long FileTimeValue(const FILETIME& time) { return SizeValue(time.dwHighDateTime, time.dwLowDateTime); }
+
+// The access list of the replaced file, as ReplaceFileW would keep it; nothing when it cannot be
+// read (a volume without security, as FAT).
+std::vector<BYTE> AccessListOf(const std::u16string& file) {
+  DWORD needed = 0;
+  GetFileSecurityW(Wide(file), DACL_SECURITY_INFORMATION, nullptr, 0, &needed);
+  std::vector<BYTE> descriptor(needed);
+  if (needed == 0 || !GetFileSecurityW(Wide(file), DACL_SECURITY_INFORMATION, descriptor.data(), needed, &needed)) {
+    return {};
+  }
+  return descriptor;
+}
+
+// What the new content takes over from the file it replaces: its creation time and access list
+// here, its attributes once it is closed. A part that the volume does not keep (no security
+// on FAT, none stored under some hosts of Wine) leaves the new file with what its folder gives.
+void TakeOverCreationAndSecurity(HANDLE file, const std::u16string& replaced, const WIN32_FILE_ATTRIBUTE_DATA& data) {
+  SetFileTime(file, &data.ftCreationTime, nullptr, nullptr);
+  std::vector<BYTE> descriptor = AccessListOf(replaced);
+  if (!descriptor.empty()) SetKernelObjectSecurity(file, DACL_SECURITY_INFORMATION, descriptor.data());
+}
+
+constexpr DWORD kKeptAttributes =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
 }  // namespace
 
@@ -94,56 +116,78 @@ std::optional<std::string> Win32FileSystem::ReadAll(const std::u16string& path) 
 }
 
 bool Win32FileSystem::ReplaceAtomically(const std::u16string& path, std::string_view bytes) {
-  const DWORD attributes = GetFileAttributesW(Wide(path));
-  const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+  const bool exists = GetFileAttributesW(Wide(path)) != INVALID_FILE_ATTRIBUTES;
   const std::u16string target = exists ? FinalTarget(path) : path;
+  WIN32_FILE_ATTRIBUTE_DATA replaced{};
   if (exists) {
-    const DWORD targetAttributes = GetFileAttributesW(Wide(target));
     // A read-only file is refused as WritePrivateProfileStringW refuses it; a folder is no file.
-    if (targetAttributes == INVALID_FILE_ATTRIBUTES ||
-        (targetAttributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0) {
+    if (!GetFileAttributesExW(Wide(target), GetFileExInfoStandard, &replaced) ||
+        (replaced.dwFileAttributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0) {
       return false;
     }
   }
   UniqueHandle file;
   const std::u16string temporary = CreateTemporaryBeside(target, file);
   if (!file) return false;
-  bool written = WriteAll(file.get(), bytes) && FlushFileBuffers(file.get()) && CloseAndCheck(file);
-  if (written) {
-    // ReplaceFileW keeps the replaced file's attributes, security descriptor and creation time.
-    written = exists ? ReplaceFileW(Wide(target), Wide(temporary), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                                    nullptr) != FALSE
-                     : MoveFileExW(Wide(temporary), Wide(target), MOVEFILE_WRITE_THROUGH) != FALSE;
-    // Without a backup name this error means the replaced file is gone already and the new
-    // contents are only in the temporary file: move it into place, and never delete it.
-    if (!written && exists && GetLastError() == ERROR_UNABLE_TO_MOVE_REPLACEMENT) {
-      return MoveFileExW(Wide(temporary), Wide(target), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
-    }
-  }
-  if (!written) {
+  if (exists) TakeOverCreationAndSecurity(file.get(), target, replaced);
+  const bool complete = WriteAll(file.get(), bytes) && FlushFileBuffers(file.get()) && CloseAndCheck(file) &&
+                        (!exists || (replaced.dwFileAttributes & kKeptAttributes) == 0 ||
+                         SetFileAttributesW(Wide(temporary), replaced.dwFileAttributes & kKeptAttributes));
+  // The finished name tells the recovery at start that the content is whole. The last step is
+  // one rename that replaces the target (never ReplaceFileW, which is several steps with a
+  // moment of no file at all).
+  const std::u16string finished = temporary.substr(0, temporary.size() - 4) + u".ready";
+  if (!complete || !MoveFileExW(Wide(temporary), Wide(finished), MOVEFILE_WRITE_THROUGH)) {
     file.reset();
     DeleteFileW(Wide(temporary));
+    return false;
   }
-  return written;
+  if (!MoveFileExW(Wide(finished), Wide(target), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    DeleteFileW(Wide(finished));
+    return false;
+  }
+  return true;
 }
 
-int Win32FileSystem::RemoveLeftoverTemporaries(const std::u16string& path) {
+int Win32FileSystem::RecoverInterruptedReplacements(const std::u16string& path) {
   const std::u16string target = Exists(path) ? FinalTarget(path) : path;
   const size_t separator = target.find_last_of(u"\\/");
   if (separator == std::u16string::npos) return 0;
   const std::u16string folder = target.substr(0, separator + 1);
   const std::u16string name = target.substr(separator + 1);
-  WIN32_FIND_DATAW found{};
-  const UniqueFindHandle search(FindFirstFileW(Wide(folder + name + u".*.tmp"), &found));
+  FoundFile found;
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (GetFileAttributesExW(Wide(target), GetFileExInfoStandard, &data)) {
+    if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return 0;
+    found = FoundFile{true, SizeValue(data.nFileSizeHigh, data.nFileSizeLow), FileTimeValue(data.ftLastWriteTime)};
+  }
+  std::vector<Leftover> leftovers;
+  WIN32_FIND_DATAW entry{};
+  const UniqueFindHandle search(FindFirstFileW(Wide(folder + u"*"), &entry));
   if (!search) return 0;
-  int removed = 0;
   do {
-    const std::u16string entry = FromWide(found.cFileName);
-    if ((found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) continue;
-    // A temporary file that is still being written is open without sharing and stays.
-    if (IsTemporaryOf(entry, name) && DeleteFileW(Wide(folder + entry))) ++removed;
-  } while (FindNextFileW(search.get(), &found));
-  return removed;
+    if ((entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) continue;
+    std::u16string entryName = FromWide(entry.cFileName);
+    const LeftoverKind kind = ClassifyLeftover(entryName, name, true);
+    if (kind == LeftoverKind::None) continue;
+    leftovers.push_back(Leftover{std::move(entryName), kind, FileTimeValue(entry.ftLastWriteTime),
+                                 SizeValue(entry.nFileSizeHigh, entry.nFileSizeLow)});
+  } while (FindNextFileW(search.get(), &entry));
+
+  const RecoveryPlan plan = PlanRecovery(found, leftovers);
+  int handled = 0;
+  if (plan.promote) {
+    if (!MoveFileExW(Wide(folder + leftovers[*plan.promote].name), Wide(target),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      return 0;  // with no target in place nothing else goes
+    }
+    ++handled;
+  }
+  // A temporary file that is still being written is open without sharing and stays.
+  for (const size_t index : plan.remove) {
+    if (DeleteFileW(Wide(folder + leftovers[index].name))) ++handled;
+  }
+  return handled;
 }
 
 bool Win32FileSystem::CreateFolder(const std::u16string& path) {

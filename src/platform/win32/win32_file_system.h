@@ -13,11 +13,11 @@ class Win32FileSystem final : public FileSystem {
   // Opened shared with other readers and writers; files above kMaxReadableFileSize are not read.
   std::optional<std::string> ReadAll(const std::u16string& path) const override;
   // Links followed to the final target (GetFinalPathNameByHandleW); a read-only target is
-  // refused. A new file beside the target, FlushFileBuffers, then ReplaceFileW over an existing
-  // file (keeping its attributes, security descriptor and creation time) or MoveFileExW with
-  // MOVEFILE_WRITE_THROUGH for a new one.
+  // refused. A new file beside the target with the replaced file's creation time, access list
+  // and attributes, FlushFileBuffers, MoveFileExW to its finished name, then MoveFileExW with
+  // MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH over the target: one rename.
   bool ReplaceAtomically(const std::u16string& path, std::string_view bytes) override;
-  int RemoveLeftoverTemporaries(const std::u16string& path) override;
+  int RecoverInterruptedReplacements(const std::u16string& path) override;
   bool CreateFolder(const std::u16string& path) override;
 
   static constexpr long long kMaxReadableFileSize = 64LL * 1024 * 1024;
