@@ -247,6 +247,19 @@ q_open_pattern_settings() {
   q_dialog "$Q_MAIN_TITLE" --visible --wait=5000 | head -n 1
 }
 
+# q_tick_hint_box: opens the pattern settings, closes them with [Esc] so that the hint shows,
+# ticks "Do not show this message again." and presses OK.
+q_tick_hint_box() {
+  local dialog hint
+  dialog=$(q_open_pattern_settings)
+  [[ -n $dialog ]] || return 1
+  e2e_key Escape
+  hint=$(q_dialog "$Q_HINT_TITLE" --visible --wait=5000 | head -n 1)
+  [[ -n $hint ]] || return 1
+  q_click_control "$hint" $Q_HINT_DO_NOT_SHOW && e2e_wait_until 2000 q_checked "$hint" $Q_HINT_DO_NOT_SHOW &&
+    q_click_control "$hint" $Q_HINT_OK
+}
+
 # q_windows_path UNIX_PATH: the path as the program inside Wine sees it.
 q_windows_path() { e2e_wine winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 

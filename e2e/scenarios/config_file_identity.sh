@@ -12,17 +12,6 @@ folder=$(q_config_folder)
 config=$(q_config_file)
 mkdir -p "$folder"
 
-# Ticks "Do not show this message again." in the hint and presses OK.
-tick_hint_box() {
-  local dialog hint
-  dialog=$(q_open_pattern_settings)
-  [[ -n $dialog ]] || return 1
-  e2e_key Escape
-  hint=$(q_dialog "$Q_HINT_TITLE" --visible --wait=5000 | head -n 1)
-  [[ -n $hint ]] || return 1
-  q_click_control "$hint" $Q_HINT_DO_NOT_SHOW && e2e_wait_until 2000 q_checked "$hint" $Q_HINT_DO_NOT_SHOW &&
-    q_click_control "$hint" $Q_HINT_OK
-}
 save_failure_box() {
   local box
   for box in $(q_dialog "$Q_HINT_TITLE" --visible); do
@@ -47,7 +36,7 @@ e2e_check "the leftover of ConfigRemote.ini is gone" test ! -e "$folder/ConfigRe
 e2e_check "a file of another name stays" test -e "$folder/Config.ini.bak.tmp"
 e2e_check "the user's own file stays" test -e "$folder/Notes.txt"
 
-e2e_require "the hint's box is ticked and OK pressed" tick_hint_box
+e2e_require "the hint's box is ticked and OK pressed" q_tick_hint_box
 e2e_wait_until 5000 save_failure_box >/dev/null
 box=$(save_failure_box)
 e2e_check "the message \"$Q_SAVE_FAILED_TEXT\" is shown" test -n "$box"
@@ -67,7 +56,7 @@ ln -s ../../Elsewhere/Shared.ini "$config"
 
 e2e_require "the program starts again" q_start
 e2e_require "its tray icon appears again" q_wait_tray_icon
-e2e_require "the hint's box is ticked and OK pressed" tick_hint_box
+e2e_require "the hint's box is ticked and OK pressed" q_tick_hint_box
 written() { [[ $(e2e_ini_get "$target" Option IsHideMessage) == 1 ]]; }
 e2e_check "the setting reaches the file the link points at" e2e_wait_until 5000 written
 e2e_check "Config.ini is still a link" test -L "$config"

@@ -38,8 +38,8 @@ registration_lines() {  # NOTEPAD on "Ten", CALC on "Eight", the browser page on
     "[IEXPLORE0]" "RegistMonitor=1" "RegistPattern=$2" "RegistArea=2" "RegistURL=http://example.com/page" "SpecifyURL=1"
 }
 
-# Each kind: writes its settings as they are before the save; kind_action makes the save
-# happen in the started program.
+# Each kind: writes its settings as they are before the save (the hint's save is then made in
+# the started program).
 prepare_renumbering() {  # Pattern9 is missing: the start renumbers 10 and 11 down
   rm -f "$folder"/*
   { printf '%s\r\n' "[Monitor1]" "SetPattern=10"; pattern_lines 10 11; registration_lines 10 11; } >"$config"
@@ -61,16 +61,6 @@ prepare_hint() {
   { printf '%s\r\n' "[Option]" "IsHideMessage=0" "[Monitor1]" "SetPattern=9"; pattern_lines 9 10
     registration_lines 9 10; } >"$config"
 }
-action_hint() {  # ticks the hint's box and presses OK
-  local dialog hint
-  dialog=$(q_open_pattern_settings) && [[ -n $dialog ]] || return 1
-  e2e_key Escape
-  hint=$(q_dialog "$Q_HINT_TITLE" --visible --wait=5000 | head -n 1)
-  [[ -n $hint ]] || return 1
-  q_click_control "$hint" $Q_HINT_DO_NOT_SHOW && e2e_wait_until 2000 q_checked "$hint" $Q_HINT_DO_NOT_SHOW &&
-    q_click_control "$hint" $Q_HINT_OK
-}
-
 # What Config.ini must hold after the start that follows a kill, old content or new: the three
 # patterns by name, and the registrations (the carried-over ones have no browser page) each on
 # its own pattern. Prints what is wrong.
@@ -154,7 +144,7 @@ for ((r = 0; r < rounds; r++)); do
     start_watcher "$trigger" || { e2e_fail "round $round: the watcher does not start"; break 2; }
     start_program || { e2e_fail "round $round: the program does not start"; break 2; }
     if [[ $kind == hint ]]; then
-      program_ready && action_hint
+      program_ready && q_tick_hint_box
     fi
     # Killed at the event, or the save ended without that event: then the program is killed now.
     if e2e_wait_until 6000 test -s "$killed_file"; then
