@@ -27,7 +27,7 @@ while (($#)); do
   esac
 done
 
-for tool in Xvfb xdpyinfo xdotool xrandr import wineserver python3 flock strings iconv inotifywait; do
+for tool in Xvfb xdpyinfo xdotool xrandr import wineserver python3 flock strings iconv; do
   command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (run scripts/setup-debian.sh)" >&2; exit 2; }
 done
 

@@ -14,7 +14,7 @@ root=${QUADRELLE_WINE10_ROOT:-/var/tmp/quadrelle-wine10/root}
 inside=/quadrelle   # where the checkout appears inside the root
 
 packages=(wine wine64 xvfb xauth xdotool x11-xserver-utils x11-utils xcompmgr imagemagick python3
-  fonts-dejavu fonts-ipafont-gothic fonts-vlgothic locales nsis icoutils zip unzip procps binutils)
+  fonts-dejavu fonts-ipafont-gothic fonts-vlgothic locales nsis icoutils zip unzip procps binutils inotify-tools)
 
 [[ $(id -u) -eq 0 ]] || { echo "wine10: run as root (debootstrap, chroot and bind mounts)" >&2; exit 2; }
 [[ -x $checkout/build/windows/bin/Quadrelle.exe ]] ||
