@@ -8,23 +8,52 @@ Q_VERSION=$(sed -n 's/^project(OmbrelQuadrelle VERSION \([0-9.]*\).*/\1/p' "$E2E
 Q_TIP="Ombrel Quadrelle Version $Q_VERSION"
 Q_VERSION_LINE="Ombrel Quadrelle Version $Q_VERSION"
 
+# The program's numbers as its sources define them: q_id NAME prints a resource id of
+# src/resources/resource_ids.h (a control, a menu command, a dialog), q_message_id NAME a
+# message or timer id of src/resources/message_ids.h. An unknown name is an error of the scenario.
+declare -gA Q_RESOURCE_IDS=()
+while read -r _q_directive _q_name _q_value _; do
+  [[ $_q_directive == "#define" && $_q_value =~ ^[0-9]+$ ]] && Q_RESOURCE_IDS[$_q_name]=$_q_value
+done <"$E2E_ROOT/src/resources/resource_ids.h"
+unset _q_directive _q_name _q_value
+q_id() {
+  [[ -n ${Q_RESOURCE_IDS[$1]:-} ]] || { echo "resource_ids.h defines no $1" >&2; return 1; }
+  echo "${Q_RESOURCE_IDS[$1]}"
+}
+q_message_id() {
+  local expression
+  expression=$(sed -n "s/^constexpr [a-z:_]* $1 = \([0-9a-fA-Fx +]*\);.*/\1/p" "$E2E_ROOT/src/resources/message_ids.h")
+  [[ -n $expression ]] || { echo "message_ids.h defines no $1" >&2; return 1; }
+  echo $((expression))
+}
+# The dialogs' own buttons, which resource_ids.h leaves to the system's numbers.
+Q_IDOK=1
+Q_IDCANCEL=2
+
 # Tray menu commands.
-Q_CMD_PATTERN_SETTINGS=32777
-Q_CMD_SOFTWARE_REGISTRATION=32800
-Q_CMD_ABOUT=32790
-Q_CMD_EXIT=32774
-Q_CMD_START_WITH_WINDOWS=32801
+Q_CMD_PATTERN_SETTINGS=$(q_id ID_TRAY_PATTERN_SETTINGS)
+Q_CMD_SOFTWARE_REGISTRATION=$(q_id ID_TRAY_SOFTWARE_REGISTRATION)
+Q_CMD_ABOUT=$(q_id ID_TRAY_ABOUT)
+Q_CMD_EXIT=$(q_id ID_TRAY_EXIT)
+Q_CMD_START_WITH_WINDOWS=$(q_id ID_TRAY_START_WITH_WINDOWS)
 
 # Where "Start with Windows" is kept.
 Q_RUN_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 Q_RUN_VALUE="Ombrel Quadrelle"
 
 # Controls.
-Q_HINT_MESSAGE=1013
-Q_HINT_DO_NOT_SHOW=1012
-Q_HINT_OK=1001
-Q_SETTINGS_CLOSE=1004
-Q_ABOUT_OK=1
+Q_HINT_MESSAGE=$(q_id IDC_HINT_TEXT)
+Q_HINT_DO_NOT_SHOW=$(q_id IDC_HIDE_HINT_CHECK)
+Q_HINT_OK=$(q_id IDC_HINT_OK)
+Q_SETTINGS_MONITOR_LABEL=$(q_id IDC_MONITOR_LABEL)
+Q_SETTINGS_MONITOR_COMBO=$(q_id IDC_MONITOR_COMBO)
+Q_SETTINGS_APPLY=$(q_id IDC_APPLY_BUTTON)
+Q_SETTINGS_EDIT=$(q_id IDC_EDIT_BUTTON)
+Q_SETTINGS_DELETE=$(q_id IDC_DELETE_BUTTON)
+Q_SETTINGS_CLOSE=$(q_id IDC_CLOSE_BUTTON)
+Q_ABOUT_OK=$Q_IDOK
+# The pattern settings dialog's label, monitor combo and buttons, in this order.
+Q_SETTINGS_CONTROLS="$Q_SETTINGS_MONITOR_LABEL $Q_SETTINGS_MONITOR_COMBO $Q_SETTINGS_APPLY $Q_SETTINGS_EDIT $Q_SETTINGS_DELETE $Q_SETTINGS_CLOSE"
 
 # q_language english|japanese: the texts the program shows in that user-interface language.
 q_language() {
@@ -41,7 +70,7 @@ q_language() {
       Q_MENU_START_WITH_WINDOWS="Start with &Windows"
       Q_MENU_EXIT="&Exit"
       Q_SAVE_FAILED_TEXT="Failed to save a file. Retry the operation."
-      Q_SETTINGS_TEXTS="1009=Monitor 1008=Monitor1 1001=&Apply 1002=&Edit 1003=&Delete 1004=&Close"
+      _q_settings_texts=("Monitor" "Monitor1" "&Apply" "&Edit" "&Delete" "&Close")
       ;;
     japanese)
       Q_MAIN_TITLE="分割パターン設定"
@@ -55,9 +84,13 @@ q_language() {
       Q_MENU_START_WITH_WINDOWS="Windows と同時に起動(&W)"
       Q_MENU_EXIT="終了(&E)"
       Q_SAVE_FAILED_TEXT="ファイルの保存に失敗しました。もう一度操作をやりなおしてください。"
-      Q_SETTINGS_TEXTS="1009=モニター選択 1008=モニター1 1001=適用(&A) 1002=編集(&E) 1003=削除(&D) 1004=閉じる(&C)"
+      _q_settings_texts=("モニター選択" "モニター1" "適用(&A)" "編集(&E)" "削除(&D)" "閉じる(&C)")
       ;;
   esac
+  # "ID=text" of each of Q_SETTINGS_CONTROLS, as q_control_texts prints them.
+  local ids=($Q_SETTINGS_CONTROLS) i
+  Q_SETTINGS_TEXTS=
+  for i in "${!ids[@]}"; do Q_SETTINGS_TEXTS+="${Q_SETTINGS_TEXTS:+ }${ids[i]}=${_q_settings_texts[i]}"; done
 }
 q_language english
 
@@ -153,6 +186,16 @@ q_open_tray_menu() {
   [[ -n $center ]] || { e2e_log "no tray icon to click"; return 1; }
   e2e_right_click "${center%,*}" "${center#*,}"
   e2e_driver menu --exe="$Q_EXE" --wait=5000 >"$E2E_OUT/menu.txt"
+}
+
+# The tray menu as q_menu_summary prints it while nothing is open and nothing grayed, in the
+# current language: "Pattern Settings" the default item.
+q_expected_tray_menu() {
+  printf '%s\n' "$Q_CMD_PATTERN_SETTINGS grayed=0 default=1 $Q_MENU_PATTERN_SETTINGS" separator \
+    "$Q_CMD_SOFTWARE_REGISTRATION grayed=0 default=0 $Q_MENU_SOFTWARE_REGISTRATION" separator \
+    "$Q_CMD_ABOUT grayed=0 default=0 $Q_MENU_ABOUT" \
+    "$Q_CMD_START_WITH_WINDOWS grayed=0 default=0 $Q_MENU_START_WITH_WINDOWS" separator \
+    "$Q_CMD_EXIT grayed=0 default=0 $Q_MENU_EXIT"
 }
 
 # The open menu as "id grayed default text" lines (separators as "separator").

@@ -12,14 +12,7 @@ e2e_require "its tray icon appears with the same tip" q_wait_tray_icon
 
 e2e_require "the tray menu opens" q_open_tray_menu
 e2e_equal "the Japanese menu entries" \
-  "$Q_CMD_PATTERN_SETTINGS grayed=0 default=1 $Q_MENU_PATTERN_SETTINGS
-separator
-$Q_CMD_SOFTWARE_REGISTRATION grayed=0 default=0 $Q_MENU_SOFTWARE_REGISTRATION
-separator
-$Q_CMD_ABOUT grayed=0 default=0 $Q_MENU_ABOUT
-$Q_CMD_START_WITH_WINDOWS grayed=0 default=0 $Q_MENU_START_WITH_WINDOWS
-separator
-$Q_CMD_EXIT grayed=0 default=0 $Q_MENU_EXIT" "$(q_menu_summary)"
+  "$(q_expected_tray_menu)" "$(q_menu_summary)"
 q_point_at_menu_item $Q_CMD_PATTERN_SETTINGS
 e2e_screenshot_around tray-menu-ja "$(q_menu_rect)" 40
 e2e_check "[Esc] closes the menu" q_dismiss_tray_menu
@@ -28,7 +21,7 @@ dialog=$(q_open_pattern_settings)
 e2e_check "the pattern settings dialog is titled \"$Q_MAIN_TITLE\"" test -n "$dialog"
 e2e_screenshot pattern-settings-ja
 e2e_equal "the dialog's monitor label and item, and its buttons" "$Q_SETTINGS_TEXTS" \
-  "$(q_control_texts "$dialog" 1009 1008 1001 1002 1003 1004)"
+  "$(q_control_texts "$dialog" $Q_SETTINGS_CONTROLS)"
 e2e_key Escape
 hint=$(q_dialog "$Q_HINT_TITLE" --visible --wait=5000)
 e2e_require "the hint message is shown" test -n "$hint"

@@ -40,10 +40,10 @@ $PAT_CMD_CANCEL grayed=0 default=0 キャンセル(&C)" "$(q_menu_summary)"
 e2e_check "\"名前を付けて保存\" is chosen" q_choose_menu_item $PAT_CMD_SAVE_AS
 name_dialog=$(q_dialog "名前を付けて保存" --visible --wait=5000 | head -n 1)
 e2e_require "the name dialog opens with its Japanese title" test -n "$name_dialog"
-e2e_equal "its buttons" "1001=OK 1002=キャンセル" "$(q_control_texts "$name_dialog" 1001 1002)"
+e2e_equal "its buttons" "$PAT_NAME_OK=OK $PAT_NAME_CANCEL=キャンセル" "$(q_control_texts "$name_dialog" $PAT_NAME_OK $PAT_NAME_CANCEL)"
 e2e_check "its label" eval 'e2e_driver controls "$name_dialog" | grep -q "title=分割パターン名"'
 e2e_screenshot_around name-dialog-ja "$(e2e_driver windows --exe="$Q_EXE" --class='#32770' --title="名前を付けて保存" --visible | e2e_field rect)"
-e2e_check "Cancel closes it" q_click_control "$name_dialog" 1002
+e2e_check "Cancel closes it" q_click_control "$name_dialog" $PAT_NAME_CANCEL
 e2e_check "the name dialog is gone" q_dialog_gone "名前を付けて保存"
 e2e_check "the edit goes on" eval '[[ -n $(pat_visible_grid 500) ]]'
 e2e_key Escape

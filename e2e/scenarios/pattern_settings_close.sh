@@ -15,7 +15,7 @@ e2e_check "the dialog is the foreground window" \
   e2e_wait_until 3000 q_is_foreground "$dialog"
 e2e_screenshot pattern-settings
 e2e_equal "the dialog's monitor label and item, and its buttons" "$Q_SETTINGS_TEXTS" \
-  "$(q_control_texts "$dialog" 1009 1008 1001 1002 1003 1004)"
+  "$(q_control_texts "$dialog" $Q_SETTINGS_CONTROLS)"
 
 # [Enter] never ends the dialog: it has no OK button.
 e2e_key Return

@@ -1,17 +1,18 @@
 # What the pattern settings and divider editor scenarios share. Sourced after harness.sh and
 # quadrelle.sh.
 
-PAT_LIST=1010
-PAT_APPLY=1001
-PAT_EDIT=1002
-PAT_DELETE=1003
+PAT_LIST=$(q_id IDC_PATTERN_LIST)
+PAT_APPLY=$Q_SETTINGS_APPLY
+PAT_EDIT=$Q_SETTINGS_EDIT
+PAT_DELETE=$Q_SETTINGS_DELETE
 PAT_GRID_CLASS=OmbrelQuadrelleGridWnd
-PAT_HINT_BAR_TEXT=1014
-PAT_NAME_EDIT=1011
-PAT_NAME_OK=1001
-PAT_CMD_SAVE_AS=32793
-PAT_CMD_SAVE=32792
-PAT_CMD_CANCEL=32795
+PAT_HINT_BAR_TEXT=$(q_id IDC_HINT_BAR_TEXT)
+PAT_NAME_EDIT=$(q_id IDC_PATTERN_NAME_EDIT)
+PAT_NAME_OK=$(q_id IDC_PATTERN_NAME_OK)
+PAT_NAME_CANCEL=$(q_id IDC_PATTERN_NAME_CANCEL)
+PAT_CMD_SAVE_AS=$(q_id ID_EDITOR_SAVE_AS)
+PAT_CMD_SAVE=$(q_id ID_EDITOR_SAVE)
+PAT_CMD_CANCEL=$(q_id ID_EDITOR_CANCEL)
 
 # pat_begin NAME: a scenario on the one-monitor desktop, without waiting for a window manager.
 pat_begin() {

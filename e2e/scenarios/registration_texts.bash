@@ -12,12 +12,12 @@ case $REG_LANG in
   english)
     tag=en
     TX_REG_TITLE="Register Software"
-    TX_REG="-1=Setting: 1001=&Delete 1002=C&hange 2=&Close"
+    TX_REG="-1=Setting: $REG_DELETE=&Delete $REG_CHANGE=C&hange $REG_CLOSE=&Close"
     TX_SELECT_TITLE="Select Software"
-    TX_SELECT="-1=Select Software 1020=&Register 1021=&Unregister 1016=Specify URL 1003=&Add 1002=&Delete 2=&Close"
+    TX_SELECT="-1=Select Software $SEL_REGISTER=&Register $SEL_UNREGISTER=&Unregister $SEL_SPECIFY_URL=Specify URL $SEL_ADD=&Add $SEL_URL_DELETE=&Delete $SEL_CLOSE=&Close"
     TX_URL_LINES=$'The whole browser (IEXPLORE) has already been registered in another layout area.\nSpecify a URL to register its pages in this layout area; it applies in every supported browser.\nURL:'
     TX_BROWSER_ENTRY="Browser pages (IEXPLORE)"
-    TX_URL_BUTTONS="1=&OK 2=&Cancel"
+    TX_URL_BUTTONS="$Q_IDOK=&OK $Q_IDCANCEL=&Cancel"
     TX_UNREGISTERED="Unregistered"
     TX_MOVE="Do you want to cancel the setting of [WORDPAD] set in another layout area and re-set in the current layout area?"
     TX_DELETE="Do you want to delete the software setting?"
@@ -25,12 +25,12 @@ case $REG_LANG in
   japanese)
     tag=ja
     TX_REG_TITLE="ソフトウェアの登録"
-    TX_REG="-1=設定： 1001=削除(&D) 1002=変更(&H) 2=閉じる(&C)"
+    TX_REG="-1=設定： $REG_DELETE=削除(&D) $REG_CHANGE=変更(&H) $REG_CLOSE=閉じる(&C)"
     TX_SELECT_TITLE="ソフトウェアの選択"
-    TX_SELECT="-1=ソフトウェアの選択 1020=登録(&R) 1021=解除(&U) 1016=URLを指定する 1003=追加(&A) 1002=削除(&D) 2=閉じる(&C)"
+    TX_SELECT="-1=ソフトウェアの選択 $SEL_REGISTER=登録(&R) $SEL_UNREGISTER=解除(&U) $SEL_SPECIFY_URL=URLを指定する $SEL_ADD=追加(&A) $SEL_URL_DELETE=削除(&D) $SEL_CLOSE=閉じる(&C)"
     TX_URL_LINES=$'ブラウザー全体 (IEXPLORE) は別領域ですでに登録されています。\nこの領域にはページのURLを指定して登録してください。URLは対応するどのブラウザーのページにも有効です。\nURL:'
     TX_BROWSER_ENTRY="ブラウザーのページ (IEXPLORE)"
-    TX_URL_BUTTONS="1=OK 2=キャンセル"
+    TX_URL_BUTTONS="$Q_IDOK=OK $Q_IDCANCEL=キャンセル"
     TX_UNREGISTERED="登録なし"
     TX_MOVE="他の領域で設定している [WORDPAD] の設定を解除し、現在の領域に設定しますか?"
     TX_DELETE="ソフトウェアの設定を削除しますか?"
@@ -64,7 +64,7 @@ rect_of_title() { e2e_driver windows --exe="$Q_EXE" --title="$1" --visible | e2e
 e2e_require "registration mode starts with the cursor on monitor 1" reg_start_mode 500 300
 dialog=$(q_dialog "$TX_REG_TITLE" --visible --wait=5000 | head -n 1)
 e2e_require "the registration dialog is titled \"$TX_REG_TITLE\"" test -n "$dialog"
-e2e_equal "its label and buttons" "$TX_REG" "$(texts_of "$dialog" -1 1001 1002 2)"
+e2e_equal "its label and buttons" "$TX_REG" "$(texts_of "$dialog" -1 $REG_DELETE $REG_CHANGE $REG_CLOSE)"
 e2e_check "area 0's names" reg_setting_becomes "$dialog" 'NOTEPAD\nCALC\n'
 e2e_equal "none of its texts is cut off" "" "$(clipped_texts_of "$dialog")"
 e2e_click 1500 900  # area 2, the lower right quadrant, has nothing
@@ -77,7 +77,7 @@ e2e_screenshot_around "registration-mode-$tag" "0,0,1920,1080" 0
 e2e_require "Change opens the selection dialog" q_click_control "$dialog" $REG_CHANGE
 select=$(q_dialog "$TX_SELECT_TITLE" --visible --wait=5000 | head -n 1)
 e2e_require "the selection dialog is titled \"$TX_SELECT_TITLE\"" test -n "$select"
-e2e_equal "its label and buttons" "$TX_SELECT" "$(texts_of "$select" -1 1020 1021 1016 1003 1002 2)"
+e2e_equal "its label and buttons" "$TX_SELECT" "$(texts_of "$select" -1 $SEL_REGISTER $SEL_UNREGISTER $SEL_SPECIFY_URL $SEL_ADD $SEL_URL_DELETE $SEL_CLOSE)"
 e2e_equal "its list: this area's names marked \"* \", other areas' \"! \"" \
   "! WORDPAD
 $TX_BROWSER_ENTRY
@@ -100,7 +100,7 @@ e2e_require "Register" q_click_control "$select" $SEL_REGISTER
 entry=$(q_dialog "$Q_HINT_TITLE" --visible --wait=5000 | head -n 1)
 e2e_require "the URL entry dialog opens (the whole browser is in another area)" test -n "$entry"
 e2e_equal "its texts" "$TX_URL_LINES" "$(statics_of "$entry")"
-e2e_equal "its buttons" "$TX_URL_BUTTONS" "$(texts_of "$entry" 1 2)"
+e2e_equal "its buttons" "$TX_URL_BUTTONS" "$(texts_of "$entry" $Q_IDOK $Q_IDCANCEL)"
 e2e_equal "none of its texts is cut off" "" "$(clipped_texts_of "$entry")"
 e2e_screenshot_around "url-entry-$tag" "$(rect_of_title "$Q_HINT_TITLE")"
 e2e_require "OK with an empty field keeps it open" q_click_control "$entry" 1

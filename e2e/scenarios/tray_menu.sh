@@ -11,14 +11,7 @@ e2e_require "its tray icon appears" q_wait_tray_icon
 
 e2e_require "a right click on the icon opens the menu" q_open_tray_menu
 e2e_equal "the entries, with \"$Q_MENU_PATTERN_SETTINGS\" the default and nothing grayed" \
-  "$Q_CMD_PATTERN_SETTINGS grayed=0 default=1 $Q_MENU_PATTERN_SETTINGS
-separator
-$Q_CMD_SOFTWARE_REGISTRATION grayed=0 default=0 $Q_MENU_SOFTWARE_REGISTRATION
-separator
-$Q_CMD_ABOUT grayed=0 default=0 $Q_MENU_ABOUT
-$Q_CMD_START_WITH_WINDOWS grayed=0 default=0 $Q_MENU_START_WITH_WINDOWS
-separator
-$Q_CMD_EXIT grayed=0 default=0 $Q_MENU_EXIT" "$(q_menu_summary)"
+  "$(q_expected_tray_menu)" "$(q_menu_summary)"
 q_point_at_menu_item $Q_CMD_PATTERN_SETTINGS
 e2e_screenshot_around tray-menu "$(q_menu_rect)" 40
 e2e_check "[Esc] closes the menu" q_dismiss_tray_menu
@@ -59,7 +52,7 @@ main=$(q_dialog "$Q_MAIN_TITLE" --hidden)
 open_menu_by_message() {
   local attempt
   for attempt in 1 2 3; do
-    e2e_driver post "$main" 1031 0 0x205 >/dev/null
+    e2e_driver post "$main" "$(q_message_id kTrayCallbackMessage)" 0 0x205 >/dev/null
     e2e_driver menu --exe="$Q_EXE" --wait=2000 >"$E2E_OUT/menu.txt" && return 0
   done
   return 1
