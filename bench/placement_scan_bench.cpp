@@ -58,7 +58,6 @@ class BenchDesktop : public WindowSystem,
   bool IsMaximized(WindowId) override { return ++queries, false; }
   bool IsBeingMoved(WindowId) override { return ++queries, false; }
   WindowFrame FrameOf(WindowId) override { return ++queries, WindowFrame{}; }
-  Point CursorPos() override { return Point{}; }
   void SetForeground(WindowId) override {}
   void Restore(WindowId) override {}
   void MoveWindow(WindowId, const Rect& r) override { benchmark::DoNotOptimize(r); }

@@ -49,8 +49,8 @@ void HookMouseMove(benchmark::State& state, bool crossing) {
   ShiftDragSnapping snapping(dialog, windows, overlays, host);
   int step = 0;
   for (auto _ : state) {
-    windows.cursor = Point{crossing && (step++ & 1) ? 2000 : 100, 10};
-    benchmark::DoNotOptimize(snapping.OnHookMouse(kMouseMove));
+    const Point at{crossing && (step++ & 1) ? 2000 : 100, 10};
+    benchmark::DoNotOptimize(snapping.OnHookMouse(HookMouseEvent{HookMouseKind::DragMove, at}));
     journal.clear();
   }
 }

@@ -56,20 +56,20 @@ HookPost KeyPost(const LowLevelKey& key) {
   return post;
 }
 
-std::optional<HookPost> HookEventForwarder::Press(bool onTitleBarOrFrame) {
+std::optional<HookPost> HookEventForwarder::Press(bool onTitleBarOrFrame, Point screen) {
   dragging_ = onTitleBarOrFrame;
   if (!onTitleBarOrFrame) return std::nullopt;
-  return HookPost{kHookMouseMessage, kMouseNonClientLeftDown, 0};
+  return HookPost{kHookMouseMessage, kMouseNonClientLeftDown, PackScreenPoint(screen)};
 }
 
-std::optional<HookPost> HookEventForwarder::Move() {
+std::optional<HookPost> HookEventForwarder::Move(Point screen) {
   if (!dragging_) return std::nullopt;
-  return HookPost{kHookMouseMessage, kMouseMove, 0};
+  return HookPost{kHookMouseMessage, kMouseMove, PackScreenPoint(screen)};
 }
 
-HookPost HookEventForwarder::Release() {
+HookPost HookEventForwarder::Release(Point screen) {
   dragging_ = false;
-  return HookPost{kHookMouseMessage, kMouseLeftUp, 0};
+  return HookPost{kHookMouseMessage, kMouseLeftUp, PackScreenPoint(screen)};
 }
 
 }  // namespace quadrelle

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/geometry.h"
+
 namespace quadrelle {
 
 // The input events that the hook library observes, reduced to what the main dialog is told.
@@ -33,17 +35,18 @@ bool IsTitleBarOrFrameHit(std::intptr_t hitTestCode);
 
 // The key as the main dialog reads it: left and right [Shift], [Ctrl] and [Alt] become their
 // common key; the lParam is that of a WM_KEYDOWN / WM_KEYUP, bit 31 set exactly for a release.
+// Light enough for the hook procedure itself.
 HookPost KeyPost(const LowLevelKey& key);
 
 class HookEventForwarder {
  public:
-  // A left-button press; onTitleBarOrFrame from the hit test of the window under it. Only a
-  // press on the title bar or frame is reported, and only then do the moves that follow it.
-  std::optional<HookPost> Press(bool onTitleBarOrFrame);
-  std::optional<HookPost> Move();
+  // A left-button press at a screen point; onTitleBarOrFrame from the hit test of the window
+  // under it. Only a press on the title bar or frame is reported, and only then do the moves
+  // that follow it. Each event carries its own point.
+  std::optional<HookPost> Press(bool onTitleBarOrFrame, Point screen);
+  std::optional<HookPost> Move(Point screen);
   // Every release is reported: it ends a drag whatever came before.
-  HookPost Release();
-  HookPost Key(const LowLevelKey& key) const { return KeyPost(key); }
+  HookPost Release(Point screen);
 
  private:
   bool dragging_ = false;

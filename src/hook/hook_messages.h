@@ -1,22 +1,47 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "platform/geometry.h"
 #include "resources/message_ids.h"
 
 namespace quadrelle {
 
-// What the hook library's messages to the main dialog carry (HookMouseMessage's mouse
-// messages, HookKeyMessage's key).
+// What the hook library's messages to the main dialog carry, and the typed events the dialog
+// decodes them into, once, as soon as it receives them.
+//
+// HookMouseMessage: wParam is the mouse message the observed window received, lParam the screen
+// point of the event as the hook saw it (x in the low 16 bits, y in the next 16, both signed, as
+// the system's own non-client mouse messages carry screen points). HookKeyMessage: wParam is
+// the virtual key, lParam the key message's lParam, whose bit 31 is set for a release.
 constexpr std::uintptr_t kMouseNonClientLeftDown = 0xA1;  // WM_NCLBUTTONDOWN
 constexpr std::uintptr_t kMouseMove = 0x200;              // WM_MOUSEMOVE
 constexpr std::uintptr_t kMouseLeftUp = 0x202;            // WM_LBUTTONUP
 constexpr std::uintptr_t kVirtualKeyShift = 0x10;         // VK_SHIFT
 
-// The key message's lParam has bit 31 set for a release; read as a signed value it is then
-// negative. Only the low 32 bits count, whatever the width of the parameter.
-inline bool IsKeyPress(std::intptr_t keyLParam) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uintptr_t>(keyLParam))) >= 0;
-}
+enum class HookMouseKind {
+  TitlePress,  // the left button went down on a title bar or frame
+  DragMove,    // the cursor moved while that button is down
+  ButtonUp,    // the left button went up, wherever it went down
+};
+
+struct HookMouseEvent {
+  HookMouseKind kind = HookMouseKind::DragMove;
+  // Where the event happened, not where the cursor is by the time the message is handled.
+  Point screen;
+};
+
+struct HookKeyEvent {
+  std::uint32_t virtualKey = 0;
+  bool pressed = false;  // a key-down, the keyboard's auto-repeat included; else a release
+};
+
+std::intptr_t PackScreenPoint(Point screen);
+
+// None for a mouse message the hook library does not send.
+std::optional<HookMouseEvent> DecodeHookMouse(std::uintptr_t wParam, std::intptr_t lParam);
+// Only the low 32 bits of the lParam count, whatever the width of the parameter.
+HookKeyEvent DecodeHookKey(std::uintptr_t wParam, std::intptr_t lParam);
 
 }  // namespace quadrelle

@@ -16,21 +16,22 @@ constexpr std::u16string_view kMediaCenterClass = u"eHome Render Window";
 
 bool ShiftDragSnapping::IsBlocked() { return state_.isEditing || host_.RegistrationDisplayState() != RegistrationDisplayState::Off; }
 
-SnapMouseOutcome ShiftDragSnapping::OnHookMouse(std::uintptr_t mouseMessage) {
-  if (mouseMessage == kMouseNonClientLeftDown) {
+SnapMouseOutcome ShiftDragSnapping::OnHookMouse(const HookMouseEvent& event) {
+  lastEventPoint_ = event.screen;
+  if (event.kind == HookMouseKind::TitlePress) {
     state_.isTitleDragging = true;
     // A window taken up again is not pulled back into the area of the snap before.
     if (secondFitPending_) host_.StopSnapTimer();
     secondFitPending_ = false;
     EndReleaseWait();
   }
-  if (mouseMessage == kMouseLeftUp) state_.isTitleDragging = false;
+  if (event.kind == HookMouseKind::ButtonUp) state_.isTitleDragging = false;
 
   if (IsBlocked()) return SnapMouseOutcome::Blocked;
-  if (mouseMessage == kMouseLeftUp) return OnButtonReleased();
+  if (event.kind == HookMouseKind::ButtonUp) return OnButtonReleased(event.screen);
   if (!state_.isTitleDragging || !state_.isShiftDown) return SnapMouseOutcome::NotShiftDragging;
-  const bool starts = mouseMessage == kMouseNonClientLeftDown;
-  const bool follows = mouseMessage == kMouseMove && IsAnyGridWindowVisible();
+  const bool starts = event.kind == HookMouseKind::TitlePress;
+  const bool follows = event.kind == HookMouseKind::DragMove && IsAnyGridWindowVisible();
   if (!starts && !follows) return SnapMouseOutcome::NothingToFollow;
 
   const WindowId dragged = WaitForForegroundWindow();
@@ -43,7 +44,7 @@ SnapMouseOutcome ShiftDragSnapping::OnHookMouse(std::uintptr_t mouseMessage) {
   // to it: reported after the fact, it would arrive while the window's move loop runs or after
   // the button is up, start a move loop inside the first, and leave the window hanging on the
   // cursor once the button is released.
-  ShowGridWindowAtPoint(windows_.CursorPos());
+  ShowGridWindowAtPoint(event.screen);
   windows_.SetForeground(dragged);
   return SnapMouseOutcome::OverlayShown;
 }
@@ -51,10 +52,10 @@ SnapMouseOutcome ShiftDragSnapping::OnHookMouse(std::uintptr_t mouseMessage) {
 // The button went up. With [Shift] held over an overlay the window is fitted where the button
 // went up, once its own move loop is over: a fit before that would be undone by the loop's last
 // move.
-SnapMouseOutcome ShiftDragSnapping::OnButtonReleased() {
+SnapMouseOutcome ShiftDragSnapping::OnButtonReleased(Point screen) {
   if (!state_.isShiftDown || !IsAnyGridWindowVisible()) return SnapMouseOutcome::NotShiftDragging;
   snapWindow_ = windows_.ForegroundWindow();
-  snapPoint_ = windows_.CursorPos();
+  snapPoint_ = screen;
   releasePending_ = true;
   releaseWatchTicks_ = 0;
   if (snapWindow_ != kNoWindow && windows_.IsBeingMoved(snapWindow_)) {
@@ -120,8 +121,8 @@ WindowId ShiftDragSnapping::WaitForForegroundWindow() {
   return window;
 }
 
-SnapKeyOutcome ShiftDragSnapping::OnHookKey(std::uintptr_t virtualKey, std::intptr_t keyLParam) {
-  if (virtualKey == kVirtualKeyShift) state_.isShiftDown = IsKeyPress(keyLParam);
+SnapKeyOutcome ShiftDragSnapping::OnHookKey(const HookKeyEvent& event) {
+  if (event.virtualKey == kVirtualKeyShift) state_.isShiftDown = event.pressed;
 
   if (IsBlocked()) return SnapKeyOutcome::Blocked;
   if (!IsAnyGridWindowVisible()) return SnapKeyOutcome::NoOverlayShown;
@@ -142,7 +143,7 @@ SnapKeyOutcome ShiftDragSnapping::OnHookKey(std::uintptr_t virtualKey, std::intp
   }
   if (state_.isTitleDragging) return SnapKeyOutcome::StillDragging;
 
-  Snap(windows_.ForegroundWindow(), windows_.CursorPos());
+  Snap(windows_.ForegroundWindow(), lastEventPoint_);
   return SnapKeyOutcome::Snapped;
 }
 

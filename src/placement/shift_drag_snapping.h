@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "grid/grid_overlay.h"
+#include "hook/hook_messages.h"
 #include "model/running_state.h"
 #include "placement/snap_host.h"
 #include "placement/snap_outcomes.h"
@@ -23,10 +24,11 @@ class ShiftDragSnapping {
   ShiftDragSnapping(RunningState& state, WindowSystem& windows, GridOverlayList& grids, SnapHost& host)
       : state_(state), windows_(windows), grids_(grids), host_(host) {}
 
-  // HookMouseMessage: the mouse message the observed window received.
-  SnapMouseOutcome OnHookMouse(std::uintptr_t mouseMessage);
-  // HookKeyMessage: the virtual key and the key message's lParam.
-  SnapKeyOutcome OnHookKey(std::uintptr_t virtualKey, std::intptr_t keyLParam);
+  // HookMouseMessage, decoded. The overlay and the fit follow the event's own point.
+  SnapMouseOutcome OnHookMouse(const HookMouseEvent& event);
+  // HookKeyMessage, decoded. A key has no point of its own: a snap it makes fits the window at
+  // the point of the last mouse event, whose area the overlay marks.
+  SnapKeyOutcome OnHookKey(const HookKeyEvent& event);
   // SnapTimer expiry (the caller kills the one-shot timer first): the second fit.
   FitOutcome OnSnapTimer();
   // A window's move or size loop has ended.
@@ -64,7 +66,7 @@ class ShiftDragSnapping {
   void ShowRegisteredPatternOfForeground();
   // The area to mark on a grid window for a cursor at `screen`: the fit's area, if it has any.
   std::optional<Rect> TargetAreaOf(GridOverlay& grid, Point screen);
-  SnapMouseOutcome OnButtonReleased();
+  SnapMouseOutcome OnButtonReleased(Point screen);
   ReleaseFitOutcome FitReleasedWindow();
   void EndReleaseWait();
   // Fits the window into the area at the point, hides the overlays and starts the second fit.
@@ -76,6 +78,8 @@ class ShiftDragSnapping {
   SnapHost& host_;
   WindowId snapWindow_ = kNoWindow;
   Point snapPoint_;
+  // Where the last mouse event happened.
+  Point lastEventPoint_;
   // The button went up with [Shift] held over an overlay: snapWindow_ and snapPoint_ say what
   // to fit where once the window's move loop has ended.
   bool releasePending_ = false;

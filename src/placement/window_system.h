@@ -16,7 +16,7 @@ constexpr std::uint32_t kStyleSizingFrame = 0x00040000;
 // WS_CHILD: set on the windows inside other windows, which the window events also report.
 constexpr std::uint32_t kStyleChild = 0x40000000;
 
-// The operations on the desktop's windows, the cursor and the clock that the snapping, the
+// The operations on the desktop's windows and the clock that the snapping, the
 // placement scan and the fit use. None of them may wait long on another program: a window that
 // hangs must not hang this one.
 class WindowSystem {
@@ -39,8 +39,6 @@ class WindowSystem {
   virtual bool IsBeingMoved(WindowId window) = 0;
   // The window's rectangle, visible frame and minimum size, as far as the system tells them.
   virtual WindowFrame FrameOf(WindowId window) = 0;
-
-  virtual Point CursorPos() = 0;
 
   virtual void SetForeground(WindowId window) = 0;
   // Restores a maximised window to its normal size.

@@ -10,7 +10,8 @@ namespace quadrelle {
 // uninstaller (app/win32/running_instance.h).
 
 // Posted by the hook library (what they carry: hook/hook_messages.h).
-constexpr unsigned kHookMouseMessage = 0x0400 + 100;  // WM_USER + 100; wParam: the mouse message
+// WM_USER + 100; wParam: the mouse message, lParam: the screen point of the event
+constexpr unsigned kHookMouseMessage = 0x0400 + 100;
 constexpr unsigned kHookKeyMessage = 0x0400 + 101;    // WM_USER + 101; wParam: virtual key, lParam: key lParam
 // The tray icon's callback; lParam: the mouse message over the icon.
 constexpr unsigned kTrayCallbackMessage = 0x0400 + 7;  // WM_USER + 7

@@ -11,6 +11,7 @@
 
 #include "fake_window_system.h"
 #include "grid/grid_overlay.h"
+#include "hook/hook_messages.h"
 #include "model/running_state.h"
 #include "placement/snap_host.h"
 
@@ -18,6 +19,12 @@
 // journal, so that a test can assert on the order of effects across them.
 
 namespace quadrelle::testing {
+
+// The hook events as the main dialog hands them to the snapping.
+inline HookMouseEvent TitlePress(Point screen) { return HookMouseEvent{HookMouseKind::TitlePress, screen}; }
+inline HookMouseEvent DragMove(Point screen) { return HookMouseEvent{HookMouseKind::DragMove, screen}; }
+inline HookMouseEvent ButtonUp(Point screen) { return HookMouseEvent{HookMouseKind::ButtonUp, screen}; }
+inline HookKeyEvent ShiftKey(bool pressed) { return HookKeyEvent{static_cast<std::uint32_t>(kVirtualKeyShift), pressed}; }
 
 class FakeGridOverlay : public GridOverlay {
  public:
@@ -144,7 +151,6 @@ struct SnapFixture {
     grids.Grid(1).area = Rect{1920, 0, 2342, 1024};
     windows.Add(kDragged);
     windows.foreground = kDragged;
-    windows.cursor = Point{400, 10};
     for (int n = 0; n < 8; ++n) state.patterns.push_back(Pattern{n, u"", u"Pattern" + std::u16string(1, char16_t(u'0' + n))});
   }
 };

@@ -46,7 +46,6 @@ class FakeWindowSystem : public WindowSystem {
   // The foreground window; the answers of foregroundAnswers come first, one a question.
   WindowId foreground = kNoWindow;
   std::vector<WindowId> foregroundAnswers;
-  Point cursor;
   int queries = 0;  // questions asked about windows, of any kind
 
   FakeWindow& Add(WindowId id, const std::u16string& appName = u"") {
@@ -85,7 +84,6 @@ class FakeWindowSystem : public WindowSystem {
   bool IsMaximized(WindowId id) override { return ++queries, Find(id) && Find(id)->maximized; }
   bool IsBeingMoved(WindowId id) override { return ++queries, Find(id) && Find(id)->beingMoved; }
   WindowFrame FrameOf(WindowId id) override { return ++queries, Find(id) ? Find(id)->frame : WindowFrame{}; }
-  Point CursorPos() override { return cursor; }
 
   void SetForeground(WindowId id) override { journal_.push_back("foreground " + std::to_string(id)); }
   void Restore(WindowId id) override {

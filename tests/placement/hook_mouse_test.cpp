@@ -13,9 +13,9 @@ constexpr WindowId kDragged = SnapFixture::kDragged;
 
 struct ShiftPress : SnapFixture {
   ShiftPress() { state.isShiftDown = true; }
-  SnapMouseOutcome Press() {
+  SnapMouseOutcome Press(Point at = Point{400, 10}) {
     ShiftDragSnapping snapping(state, windows, grids, host);
-    return snapping.OnHookMouse(kMouseNonClientLeftDown);
+    return snapping.OnHookMouse(testing::TitlePress(at));
   }
 };
 
@@ -23,8 +23,7 @@ struct ShiftPress : SnapFixture {
 // after the overlay of the cursor's monitor is shown.
 TEST(HookMouse, StartShowsOverlayThenBringsTheWindowToTheFront) {
   ShiftPress f;
-  f.windows.cursor = Point{2400, 10};
-  EXPECT_EQ(f.Press(), SnapMouseOutcome::OverlayShown);
+  EXPECT_EQ(f.Press(Point{2400, 10}), SnapMouseOutcome::OverlayShown);
   EXPECT_EQ(f.journal, (Journal{"show grid 2", "foreground 4242"}));
 }
 
@@ -77,28 +76,23 @@ TEST(HookMouse, LeavesWindowsThatCannotBeSnappedAlone) {
   }
 }
 
-TEST(HookKey, ReadsBit31OfTheKeyLParamWhateverItsWidth) {
-  EXPECT_TRUE(IsKeyPress(0x002A0001));
-  EXPECT_TRUE(IsKeyPress(0x402A0001));  // auto-repeat: the previous state bit is set
-  EXPECT_FALSE(IsKeyPress(static_cast<std::intptr_t>(0xC02A0001u)));  // positive as a 64-bit value
-  EXPECT_FALSE(IsKeyPress(static_cast<std::intptr_t>(std::int32_t{-1073479679})));  // sign-extended
-}
-
-TEST(HookKey, SnapFitsTheForegroundWindowAtTheCursorAndAgainWhenTheTimerExpires) {
+// A key has no point: it snaps where the last mouse event happened, here a button-up that came
+// before [Shift] was seen held.
+TEST(HookKey, SnapFitsTheForegroundWindowAtTheLastMouseEventAndAgainWhenTheTimerExpires) {
   SnapFixture f;
-  f.state.isShiftDown = true;
+  f.state.isTitleDragging = true;
   f.grids.Grid(1).visible = true;
-  f.windows.cursor = Point{2000, 300};
   ShiftDragSnapping snapping(f.state, f.windows, f.grids, f.host);
+  EXPECT_EQ(snapping.OnHookMouse(testing::ButtonUp(Point{2000, 300})), SnapMouseOutcome::NotShiftDragging);
+  EXPECT_TRUE(f.journal.empty());
 
-  EXPECT_EQ(snapping.OnHookKey(kVirtualKeyShift, 0x402A0001), SnapKeyOutcome::Snapped);
+  EXPECT_EQ(snapping.OnHookKey(testing::ShiftKey(true)), SnapKeyOutcome::Snapped);
   EXPECT_EQ(f.journal, (Journal{"move 4242 [1920,0,2342,1024]", "hide grid 2", "start snap timer"}));
   EXPECT_EQ(snapping.SnapWindow(), kDragged);
   EXPECT_EQ(snapping.SnapPoint(), (Point{2000, 300}));
 
-  // The second fit uses the remembered window and point, wherever the cursor is now.
+  // The second fit uses the remembered window and point, whatever came since.
   f.journal.clear();
-  f.windows.cursor = Point{10, 10};
   f.windows.foreground = kNoWindow;
   EXPECT_EQ(snapping.OnSnapTimer(), FitOutcome::Fitted);
   EXPECT_EQ(f.journal, (Journal{"move 4242 [1920,0,2342,1024]"}));

@@ -41,21 +41,19 @@ struct MarkedDrag : SnapFixture {
 TEST(TargetArea, IsMarkedBeforeTheOverlayIsShownAndFollowsTheCursor) {
   MarkedDrag f;
   ShiftDragSnapping snapping(f.state, f.windows, f.grids, f.host);
-  snapping.OnHookMouse(kMouseNonClientLeftDown);
+  snapping.OnHookMouse(testing::TitlePress(Point{400, 10}));
   EXPECT_EQ(f.journal, (Journal{"mark grid 1 [0,0,960,540]", "show grid 1", "foreground 4242"}));
   EXPECT_EQ(f.grids.Grid(0).askedAt, (Point{400, 10}));
 
   // Over another area of the same monitor.
   f.journal.clear();
   f.grids.Grid(0).area = Rect{960, 0, 1920, 540};
-  f.windows.cursor = Point{1500, 10};
-  snapping.OnHookMouse(kMouseMove);
+  snapping.OnHookMouse(testing::DragMove(Point{1500, 10}));
   EXPECT_EQ(f.journal, (Journal{"mark grid 1 [960,0,1920,540]", "foreground 4242"}));
 
   // Across onto monitor 2: its overlay comes with its mark, then monitor 1's goes with its own.
   f.journal.clear();
-  f.windows.cursor = Point{2500, 10};
-  snapping.OnHookMouse(kMouseMove);
+  snapping.OnHookMouse(testing::DragMove(Point{2500, 10}));
   EXPECT_EQ(f.journal, (Journal{"mark grid 2 [1920,0,2342,1024]", "show grid 2", "hide grid 1", "foreground 4242"}));
   EXPECT_EQ(f.grids.Grid(0).target, std::nullopt);
   EXPECT_EQ(f.grids.Grid(1).target, (Rect{1920, 0, 2342, 1024}));
@@ -65,7 +63,7 @@ TEST(TargetArea, AnAreaLeftEmptyByTheWorkAreaIsNotMarked) {
   MarkedDrag f;
   f.grids.Grid(0).area = Rect{0, 1040, 960, 1040};
   ShiftDragSnapping snapping(f.state, f.windows, f.grids, f.host);
-  snapping.OnHookMouse(kMouseNonClientLeftDown);
+  snapping.OnHookMouse(testing::TitlePress(Point{400, 1040}));
   EXPECT_EQ(f.journal.front(), "mark grid 1 none");
   EXPECT_TRUE(f.grids.Grid(0).visible);
 }
@@ -73,8 +71,8 @@ TEST(TargetArea, AnAreaLeftEmptyByTheWorkAreaIsNotMarked) {
 TEST(TargetArea, TheMarkGoesWithTheOverlay) {
   MarkedDrag f;
   ShiftDragSnapping snapping(f.state, f.windows, f.grids, f.host);
-  snapping.OnHookMouse(kMouseNonClientLeftDown);
-  snapping.OnHookMouse(kMouseLeftUp);  // fitted: the overlay is hidden
+  snapping.OnHookMouse(testing::TitlePress(Point{400, 10}));
+  snapping.OnHookMouse(testing::ButtonUp(Point{400, 10}));  // fitted: the overlay is hidden
   EXPECT_FALSE(f.grids.Grid(0).visible);
   EXPECT_EQ(f.grids.Grid(0).target, std::nullopt);
 }

@@ -15,8 +15,12 @@ using testing::Journal;
 using testing::SnapFixture;
 constexpr WindowId kDragged = SnapFixture::kDragged;
 constexpr WindowId kOtherWindow = 5151;
-constexpr std::intptr_t kShiftRepeat = 0x402A0001;
-constexpr std::intptr_t kShiftUp = static_cast<std::intptr_t>(0xC02A0001u);
+using testing::ButtonUp;
+using testing::DragMove;
+using testing::ShiftKey;
+using testing::TitlePress;
+// Where the drag is when the button goes up, over monitor 1.
+constexpr Point kDropPoint{500, 300};
 const Journal kFitOnMonitor1{"move 4242 [0,0,960,540]", "hide grid 1", "start snap timer"};
 
 // [Shift] held, the window dragged by its title bar over monitor 1, its overlay shown.
@@ -24,19 +28,16 @@ struct ShiftDrag : SnapFixture {
   ShiftDragSnapping snapping{state, windows, grids, host};
   ShiftDrag() {
     state.isShiftDown = true;
-    snapping.OnHookMouse(kMouseNonClientLeftDown);
-    windows.cursor = Point{500, 300};
-    snapping.OnHookMouse(kMouseMove);
+    snapping.OnHookMouse(TitlePress(Point{400, 10}));
+    snapping.OnHookMouse(DragMove(kDropPoint));
     journal.clear();
   }
-  // The button goes up while the window's move loop still runs, then the cursor goes on to
-  // monitor 2.
+  // The button goes up while the window's move loop still runs.
   void ReleaseDuringMoveLoop() {
     windows.Window(kDragged).beingMoved = true;
-    EXPECT_EQ(snapping.OnHookMouse(kMouseLeftUp), SnapMouseOutcome::FitAwaitsMoveEnd);
+    EXPECT_EQ(snapping.OnHookMouse(ButtonUp(kDropPoint)), SnapMouseOutcome::FitAwaitsMoveEnd);
     EXPECT_EQ(journal, Journal{"start release watch"});
     EXPECT_TRUE(grids.Grid(0).visible);
-    windows.cursor = Point{2500, 300};
     journal.clear();
   }
   void EndMoveLoop() { windows.Window(kDragged).beingMoved = false; }
@@ -44,10 +45,21 @@ struct ShiftDrag : SnapFixture {
 
 TEST(ReleaseFit, FitsAtOnceWhenTheMoveLoopIsAlreadyOver) {
   ShiftDrag f;
-  EXPECT_EQ(f.snapping.OnHookMouse(kMouseLeftUp), SnapMouseOutcome::FittedOnRelease);
+  EXPECT_EQ(f.snapping.OnHookMouse(ButtonUp(kDropPoint)), SnapMouseOutcome::FittedOnRelease);
   EXPECT_EQ(f.journal, kFitOnMonitor1);
   EXPECT_EQ(f.snapping.SnapPoint(), (Point{500, 300}));
   EXPECT_FALSE(f.state.isTitleDragging);
+}
+
+// Each event carries the point where it happened: handled late (under load, or after a window
+// that held the capture was suspended), the button-up still fits into the area where the
+// button went up, not where the drag was last seen or where the cursor is by then.
+TEST(ReleaseFit, TheButtonUpsOwnPointDecidesTheArea) {
+  ShiftDrag f;
+  EXPECT_EQ(f.snapping.OnHookMouse(ButtonUp(Point{2500, 700})), SnapMouseOutcome::FittedOnRelease);
+  EXPECT_EQ(f.grids.Grid(1).askedAt, (Point{2500, 700}));
+  EXPECT_EQ(f.journal.front(), "move 4242 [1920,0,2342,1024]");
+  EXPECT_EQ(f.snapping.SnapPoint(), (Point{2500, 700}));
 }
 
 TEST(ReleaseFit, FitsWhereTheButtonWentUpWhenTheMoveLoopEnds) {
@@ -93,7 +105,7 @@ TEST(ReleaseFit, NeverFitsTwiceIntoDifferentAreas) {
   ShiftDrag f;
   f.ReleaseDuringMoveLoop();
   // An auto-repeat of [Shift] comes first: it fits at once, where the button went up.
-  EXPECT_EQ(f.snapping.OnHookKey(kVirtualKeyShift, kShiftRepeat), SnapKeyOutcome::Snapped);
+  EXPECT_EQ(f.snapping.OnHookKey(ShiftKey(true)), SnapKeyOutcome::Snapped);
   Journal expected{"stop release watch"};
   expected.insert(expected.end(), kFitOnMonitor1.begin(), kFitOnMonitor1.end());
   EXPECT_EQ(f.journal, expected);
@@ -102,7 +114,7 @@ TEST(ReleaseFit, NeverFitsTwiceIntoDifferentAreas) {
   f.EndMoveLoop();
   EXPECT_EQ(f.snapping.OnWindowMoveEnded(kDragged), ReleaseFitOutcome::NothingPending);
   EXPECT_EQ(f.snapping.OnReleaseWatchTick(), ReleaseFitOutcome::NothingPending);
-  EXPECT_EQ(f.snapping.OnHookKey(kVirtualKeyShift, kShiftRepeat), SnapKeyOutcome::NoOverlayShown);
+  EXPECT_EQ(f.snapping.OnHookKey(ShiftKey(true)), SnapKeyOutcome::NoOverlayShown);
   EXPECT_TRUE(f.journal.empty());
   // The second fit goes into the same area.
   EXPECT_EQ(f.snapping.OnSnapTimer(), FitOutcome::Fitted);
@@ -111,18 +123,18 @@ TEST(ReleaseFit, NeverFitsTwiceIntoDifferentAreas) {
 
 TEST(ReleaseFit, AfterAFitOnReleaseTheKeyMessagesFitNothingMore) {
   ShiftDrag f;
-  f.snapping.OnHookMouse(kMouseLeftUp);
+  f.snapping.OnHookMouse(ButtonUp(kDropPoint));
   f.journal.clear();
-  EXPECT_EQ(f.snapping.OnHookKey(kVirtualKeyShift, kShiftRepeat), SnapKeyOutcome::NoOverlayShown);
-  EXPECT_EQ(f.snapping.OnHookKey(kVirtualKeyShift, kShiftUp), SnapKeyOutcome::NoOverlayShown);
+  EXPECT_EQ(f.snapping.OnHookKey(ShiftKey(true)), SnapKeyOutcome::NoOverlayShown);
+  EXPECT_EQ(f.snapping.OnHookKey(ShiftKey(false)), SnapKeyOutcome::NoOverlayShown);
   EXPECT_EQ(f.snapping.OnWindowMoveEnded(kDragged), ReleaseFitOutcome::NothingPending);
   EXPECT_TRUE(f.journal.empty());
 }
 
 TEST(ReleaseFit, ReleasingShiftBeforeTheButtonStillCancels) {
   ShiftDrag f;
-  EXPECT_EQ(f.snapping.OnHookKey(kVirtualKeyShift, kShiftUp), SnapKeyOutcome::Cancelled);
-  EXPECT_EQ(f.snapping.OnHookMouse(kMouseLeftUp), SnapMouseOutcome::NotShiftDragging);
+  EXPECT_EQ(f.snapping.OnHookKey(ShiftKey(false)), SnapKeyOutcome::Cancelled);
+  EXPECT_EQ(f.snapping.OnHookMouse(ButtonUp(kDropPoint)), SnapMouseOutcome::NotShiftDragging);
   EXPECT_EQ(f.snapping.OnWindowMoveEnded(kDragged), ReleaseFitOutcome::NothingPending);
   EXPECT_EQ(f.journal, Journal{"hide grid 1"});
 }
@@ -130,7 +142,7 @@ TEST(ReleaseFit, ReleasingShiftBeforeTheButtonStillCancels) {
 TEST(ReleaseFit, ReleasingShiftAfterTheButtonKeepsTheSnap) {
   ShiftDrag f;
   f.ReleaseDuringMoveLoop();
-  EXPECT_EQ(f.snapping.OnHookKey(kVirtualKeyShift, kShiftUp), SnapKeyOutcome::FitAwaitsMoveEnd);
+  EXPECT_EQ(f.snapping.OnHookKey(ShiftKey(false)), SnapKeyOutcome::FitAwaitsMoveEnd);
   EXPECT_TRUE(f.grids.Grid(0).visible);
   f.EndMoveLoop();
   EXPECT_EQ(f.snapping.OnWindowMoveEnded(kDragged), ReleaseFitOutcome::Fitted);
@@ -153,7 +165,7 @@ TEST(ReleaseFit, ANewPressDropsTheWaitingFitAndTheSecondFit) {
   {
     ShiftDrag f;
     f.ReleaseDuringMoveLoop();
-    f.snapping.OnHookMouse(kMouseNonClientLeftDown);
+    f.snapping.OnHookMouse(TitlePress(kDropPoint));
     EXPECT_EQ(f.journal.front(), "stop release watch");
     f.journal.clear();
     EXPECT_EQ(f.snapping.OnWindowMoveEnded(kDragged), ReleaseFitOutcome::NothingPending);
@@ -162,15 +174,15 @@ TEST(ReleaseFit, ANewPressDropsTheWaitingFitAndTheSecondFit) {
   {
     // Taken up again before the second fit: it is not pulled back into the last area.
     ShiftDrag f;
-    f.snapping.OnHookMouse(kMouseLeftUp);
+    f.snapping.OnHookMouse(ButtonUp(kDropPoint));
     f.state.isShiftDown = false;
     f.journal.clear();
-    f.snapping.OnHookMouse(kMouseNonClientLeftDown);
+    f.snapping.OnHookMouse(TitlePress(kDropPoint));
     EXPECT_EQ(f.journal, Journal{"stop snap timer"});
     // Once the timer is stopped a later press has nothing to stop.
     f.journal.clear();
-    f.snapping.OnHookMouse(kMouseLeftUp);
-    f.snapping.OnHookMouse(kMouseNonClientLeftDown);
+    f.snapping.OnHookMouse(ButtonUp(kDropPoint));
+    f.snapping.OnHookMouse(TitlePress(kDropPoint));
     EXPECT_TRUE(f.journal.empty());
   }
 }

@@ -40,7 +40,7 @@ struct StateRow {
   bool shift;
   Overlay overlay;
   Block block;
-  Point cursor;
+  Point cursor;  // where a mouse event happens
   HookEvent event;
   // Expected afterwards.
   bool draggingAfter;
@@ -120,14 +120,15 @@ TEST_P(SnappingStateTable, UpdatesFlagsAndOverlays) {
                                                                                 : RegistrationDisplayState::Off;
   f.grids.Grid(0).visible = row.overlay == Overlay::Monitor1;
   f.grids.Grid(1).visible = row.overlay == Overlay::Monitor2;
-  f.windows.cursor = row.cursor;
   f.windows.Window(SnapFixture::kDragged).beingMoved = row.moveLoopRuns;
 
   ShiftDragSnapping snapping(f.state, f.windows, f.grids, f.host);
+  // Through the decoding the main dialog does: the table speaks the hook library's messages,
+  // and a message that decodes to no event does not reach the snapping.
   if (row.event.isKey) {
-    snapping.OnHookKey(row.event.wParam, row.event.lParam);
-  } else {
-    snapping.OnHookMouse(row.event.wParam);
+    snapping.OnHookKey(DecodeHookKey(row.event.wParam, row.event.lParam));
+  } else if (const auto event = DecodeHookMouse(row.event.wParam, PackScreenPoint(row.cursor))) {
+    snapping.OnHookMouse(*event);
   }
 
   EXPECT_EQ(f.state.isTitleDragging, row.draggingAfter);

@@ -2,6 +2,7 @@
 
 #include "app/win32/application.h"
 #include "app/win32/running_instance.h"
+#include "hook/hook_messages.h"
 #include "hook/win32/hook_library.h"
 #include "monitors/win32/win32_monitor_combo.h"
 #include "placement/outcome_names.h"
@@ -119,11 +120,19 @@ bool CParquetaDlg::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
       OnTrayCallback(lParam);
       return false;  // then the default processing
     case kHookMouseMessage:
-      // The hook library does not wait for the answer.
-      if (parts_) TraceDecision("hook mouse", OutcomeName(parts_->snapping.OnHookMouse(wParam)), wParam);
+      // The hook library does not wait for the answer. Decoded once, here: the snapping takes
+      // the typed event with the point where it happened.
+      if (!parts_) return true;
+      if (const std::optional<HookMouseEvent> event = DecodeHookMouse(wParam, lParam)) {
+        TraceDecision("hook mouse", OutcomeName(parts_->snapping.OnHookMouse(*event)), wParam);
+      } else {
+        TraceDecision("hook mouse", "NotAHookEvent", wParam);
+      }
       return true;
     case kHookKeyMessage:
-      if (parts_) TraceDecision("hook key", OutcomeName(parts_->snapping.OnHookKey(wParam, lParam)), wParam);
+      if (parts_) {
+        TraceDecision("hook key", OutcomeName(parts_->snapping.OnHookKey(DecodeHookKey(wParam, lParam))), wParam);
+      }
       return true;
     case kWindowMoveEndedMessage:
       if (parts_) {

@@ -1,6 +1,7 @@
 #include "hook/win32/event_worker.h"
 
 #include "hook/hook_event_forwarding.h"
+#include "hook/hook_messages.h"
 #include "hook/win32/hook_library.h"
 #include "hook/win32/raw_input_events.h"
 
@@ -98,18 +99,19 @@ DWORD WINAPI EventWorker::ThreadMain(void* parameter) {
     std::optional<HookPost> post;
     switch (message.message) {
       case kRawPress: {
-        const POINT point{static_cast<LONG>(static_cast<INT_PTR>(message.wParam)), static_cast<LONG>(message.lParam)};
-        post = forwarder.Press(IsPressOnTitleBarOrFrame(point));
+        const Point point = RawPoint(message.wParam, message.lParam);
+        post = forwarder.Press(IsPressOnTitleBarOrFrame(POINT{point.x, point.y}), point);
         break;
       }
       case kRawMove:
-        post = forwarder.Move();
+        post = forwarder.Move(RawPoint(message.wParam, message.lParam));
         break;
       case kRawRelease:
-        post = forwarder.Release();
+        post = forwarder.Release(RawPoint(message.wParam, message.lParam));
         break;
       case kRawKey:
-        post = forwarder.Key(UnpackKey(message.wParam, message.lParam));
+        post = HookPost{kHookKeyMessage, static_cast<std::uintptr_t>(message.wParam),
+                        static_cast<std::intptr_t>(message.lParam)};
         break;
       default:
         break;

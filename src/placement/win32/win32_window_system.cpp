@@ -98,12 +98,6 @@ Size Win32WindowSystem::MinimumSize(HWND window) {
   return Size{static_cast<int>(limits.ptMinTrackSize.x), static_cast<int>(limits.ptMinTrackSize.y)};
 }
 
-Point Win32WindowSystem::CursorPos() {
-  POINT p{};
-  if (!GetCursorPos(&p)) return Point{};
-  return FromPOINT(p);
-}
-
 void Win32WindowSystem::SetForeground(WindowId window) { SetForegroundWindow(ToHwnd(window)); }
 
 void Win32WindowSystem::Restore(WindowId window) {

@@ -34,7 +34,6 @@ class Win32WindowSystem final : public WindowSystem {
   bool IsMaximized(WindowId window) override;
   bool IsBeingMoved(WindowId window) override;
   WindowFrame FrameOf(WindowId window) override;
-  Point CursorPos() override;
   void SetForeground(WindowId window) override;
   void Restore(WindowId window) override;
   void MoveWindow(WindowId window, const Rect& outer) override;
