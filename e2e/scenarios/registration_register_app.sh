@@ -26,7 +26,8 @@ e2e_check "area 0 of monitor 2 has nothing yet" reg_setting_becomes "$dialog" "U
 e2e_require "Change opens the selection dialog" q_click_control "$dialog" $REG_CHANGE
 select=$(reg_selection_dialog)
 e2e_require "the selection dialog is shown" test -n "$select"
-e2e_equal "it lists CALC as registered elsewhere and the running QTESTWIN" $'! CALC\nQTESTWIN' \
+e2e_equal "it lists CALC as registered elsewhere, the running QTESTWIN and the browsers' pages" \
+  $'! CALC\nQTESTWIN\n'"$REG_BROWSER_ENTRY" \
   "$(reg_combo_texts "$select" $SEL_APPLICATIONS)"
 
 e2e_require "QTESTWIN is picked from the list" reg_choose "$select" $SEL_APPLICATIONS \
