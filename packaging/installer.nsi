@@ -73,6 +73,9 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (C) 2026 Ombrel. Released un
 !define MUI_ABORTWARNING
 !define MUI_COMPONENTSPAGE_NODESC
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${PROGRAM}"
+; The program opens no window when it starts: the page says where it is.
+!define MUI_FINISHPAGE_TEXT "$(FinishPageText)"
+!define MUI_FINISHPAGE_TEXT_LARGE
 !ifdef FINISH_PICTURE
   !define MUI_WELCOMEFINISHPAGE_BITMAP "${FINISH_PICTURE}"
 !endif
@@ -94,6 +97,8 @@ LangString StartWithWindowsSection ${LANG_ENGLISH} "Start with Windows"
 LangString StartWithWindowsSection ${LANG_JAPANESE} "Windows と同時に起動"
 LangString RemoveSettingsSection ${LANG_ENGLISH} "Also delete my settings (Config.ini, ConfigRemote.ini)"
 LangString RemoveSettingsSection ${LANG_JAPANESE} "設定も削除する (Config.ini、ConfigRemote.ini)"
+LangString FinishPageText ${LANG_ENGLISH} "Ombrel Quadrelle runs in the notification area (the tray) at the end of the taskbar, without a window. Double-click its icon to open Pattern Settings; right-click it for its menu. Drag a window by its title bar with [Shift] held to snap it into an area."
+LangString FinishPageText ${LANG_JAPANESE} "Ombrel Quadrelle はウィンドウを開かず、タスクバーの端の通知領域 (トレイ) で動作します。アイコンをダブルクリックすると「分割パターン設定」が、右クリックするとメニューが開きます。[Shift] キーを押しながらウィンドウのタイトルバーをドラッグすると、領域に収まります。"
 LangString StillRunning ${LANG_ENGLISH} "Ombrel Quadrelle is still running and cannot be replaced or removed. End it from its tray menu (Exit) and choose Retry."
 LangString StillRunning ${LANG_JAPANESE} "Ombrel Quadrelle が実行中のため、置き換えまたは削除できません。トレイのメニューから「終了」を選んでから、[再試行] を選んでください。"
 

@@ -11,6 +11,9 @@ e2e_require "the program starts" q_start
 e2e_require "its tray icon appears" q_wait_tray_icon
 grids_before=$(e2e_driver find --exe="$Q_EXE" --title=GridWnd --wait=5000)
 e2e_require "it has its grid window" test -n "$grids_before"
+# A first start stores the monitor's first pattern; nothing is written after that.
+e2e_check "the first start's Config.ini is written" e2e_wait_until 3000 test -f "$(q_config_file)"
+files_before=$(find "$E2E_APPDATA/Ombrel" -type f -exec md5sum {} + 2>/dev/null)
 
 e2e_require "the About box opens" q_tray_command $Q_CMD_ABOUT
 about=$(q_dialog "$Q_ABOUT_TITLE" --visible --wait=5000)
@@ -36,6 +39,7 @@ e2e_equal "the new grid window covers the monitor" "0,0,1920,1080" \
 e2e_check "and is hidden" q_no_overlay_visible
 e2e_equal "the About box stays" "$about" "$(q_dialog "$Q_ABOUT_TITLE" --visible)"
 e2e_check "the program still runs with its tray icon" q_wait_tray_icon 1000
-e2e_equal "no file is written (the monitors are the same)" "" "$(find "$E2E_APPDATA/Ombrel" -type f 2>/dev/null)"
+e2e_equal "no file is written (the monitors are the same)" "$files_before" \
+  "$(find "$E2E_APPDATA/Ombrel" -type f -exec md5sum {} + 2>/dev/null)"
 
 e2e_end

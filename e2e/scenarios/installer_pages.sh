@@ -27,6 +27,9 @@ e2e_screenshot_around installer-components "$(e2e_driver windows --exe="$setup_e
 e2e_require "Install" q_click_control "$setup" 1
 e2e_check "the last page says it is done" page_shows_eventually "Completing Ombrel Quadrelle Setup"
 e2e_equal "with \"Run Ombrel Quadrelle\" ticked" 1 "$(page_control "&Run Ombrel Quadrelle" | e2e_field checked)"
+e2e_check "it says that the program lives in the tray and how to open its settings" \
+  eval 'e2e_driver controls "$setup" | grep -P "\tvisible=1\t" | grep -qF "notification area (the tray)"'
+e2e_check "none of its texts is cut off" eval '[[ -z $(e2e_driver clipped-texts "$setup") ]]' 
 e2e_screenshot installer-finish
 e2e_require "Finish" q_click_control "$setup" 1
 e2e_check "the installer ends" e2e_wait_process_exit "$setup_pid" 10000

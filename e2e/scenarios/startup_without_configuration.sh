@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A first start with no configuration anywhere: the program lives in the tray only, its main
-# dialog exists but is hidden, and it writes no file.
+# dialog exists but is hidden, and the one file it writes is Config.ini with the monitor's
+# first pattern, two columns.
 source "$(dirname "$0")/../lib/harness.sh"
 source "$E2E_LIB/quadrelle.sh"
 e2e_begin startup_without_configuration desktop
@@ -22,7 +23,8 @@ e2e_equal "exactly one tray icon is the program's" 1 \
 e2e_check "the tray menu opens" q_open_tray_menu
 e2e_check "[Esc] closes it" q_dismiss_tray_menu
 files=$(find "$E2E_APPDATA/Ombrel" -type f 2>/dev/null)
-e2e_equal "no file is written under %APPDATA%\\Ombrel\\Quadrelle" "" "$files"
+e2e_equal "the one file written under %APPDATA%\\Ombrel\\Quadrelle" "$(q_config_file)" "$files"
+e2e_equal "it holds the monitor's pattern" 1 "$(e2e_ini_get "$(q_config_file)" Monitor1 SetPattern)"
 e2e_screenshot desktop-after-start
 
 e2e_end

@@ -7,6 +7,7 @@ namespace quadrelle {
 namespace {
 constexpr std::intptr_t kLeftButtonDoubleClick = 0x203;  // WM_LBUTTONDBLCLK
 constexpr std::intptr_t kRightButtonUp = 0x205;          // WM_RBUTTONUP
+constexpr std::intptr_t kBalloonClicked = 0x405;         // NIN_BALLOONUSERCLICK
 }  // namespace
 
 TrayMenuGraying DecideTrayMenuGraying(const TrayContext& context) {
@@ -25,6 +26,7 @@ bool ShouldOpenPatternSettings(const TrayContext& context) {
 TrayMouseAction TrayMouseActionFor(std::intptr_t mouseMessage) {
   switch (mouseMessage) {
     case kLeftButtonDoubleClick:
+    case kBalloonClicked:
       return TrayMouseAction::OpenPatternSettings;
     case kRightButtonUp:
       return TrayMouseAction::ShowMenu;

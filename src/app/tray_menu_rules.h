@@ -28,7 +28,8 @@ TrayMenuGraying DecideTrayMenuGraying(const TrayContext& context);
 bool ShouldOpenPatternSettings(const TrayContext& context);
 
 enum class TrayMouseAction { None, OpenPatternSettings, ShowMenu };
-// The tray callback's lParam is the mouse message.
+// The tray callback's lParam is the mouse message, or the shell's note that the user clicked
+// the icon's balloon (which opens the pattern settings dialog as a double-click does).
 TrayMouseAction TrayMouseActionFor(std::intptr_t mouseMessage);
 
 enum class TrayCommand { None, PatternSettings, SoftwareRegistration, About, StartWithWindows, Exit };

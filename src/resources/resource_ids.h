@@ -130,6 +130,8 @@
 #define IDS_NAME_NOT_REGISTRABLE 2007    /* an application name that cannot be a section name */
 #define IDS_URL_NOT_REGISTRABLE 2008     /* a URL with a line break, or too long to be kept */
 #define IDS_BROWSER_PAGES_ENTRY 2009     /* the software list's label of the entry "IEXPLORE" */
+#define IDS_FIRST_START_TITLE 2200      /* the tray balloon of a first start: its title */
+#define IDS_FIRST_START_TEXT 2201       /* and its text */
 #define IDS_APP_TITLE 57344              /* message-box caption and instance mutex name */
 
 #endif /* QUADRELLE_RESOURCES_RESOURCE_IDS_H */

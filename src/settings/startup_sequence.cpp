@@ -25,7 +25,35 @@ bool CarryOverOlderSettings(RunningState& dialog, ConfigurationServices& service
   return true;
 }
 
+// Nothing of the user's exists that a choice made for them could override.
+bool NoSettingsAnywhere(const ConfigurationServices& services) {
+  const SettingsStore& store = services.store;
+  return !store.FileExists(store.localFile) && !store.FileExists(store.remoteFile) &&
+         !store.FileExists(store.legacyFile) && !LegacyRegistryKeyExists(services.registry);
+}
+
+// One replacement of the file. A failed write leaves the patterns applied for this session; the
+// next start is a first start again.
+void ApplyFirstStartPatterns(RunningState& dialog, SettingsStore& store) {
+  store.BeginGroupedWrite();
+  for (int slot = 0; slot < dialog.SlotCount(); ++slot) {
+    const MonitorEntry& monitor = dialog.monitorSlots[static_cast<std::size_t>(slot)];
+    const int number = FirstStartPatternNumber(monitor);
+    dialog.appliedPatterns.Apply(DisplayNumber(monitor), dialog.patterns, number);
+    store.WriteSetPattern(store.activeFile, DisplayNumber(monitor), number);
+  }
+  store.EndGroupedWrite();
+}
+
 }  // namespace
+
+int FirstStartPatternNumber(const MonitorEntry& monitor) {
+  // Two large areas side by side is the split used most, and it stays useful on a small laptop
+  // screen, where quadrants would leave areas too small for most windows.
+  constexpr int kTwoColumns = 1;
+  constexpr int kTwoRows = 2;
+  return monitor.height > monitor.width ? kTwoRows : kTwoColumns;
+}
 
 StartupOutcome RunStartupSequence(RunningState& dialog, ConfigurationServices& services) {
   StartupOutcome outcome;
@@ -37,11 +65,13 @@ StartupOutcome RunStartupSequence(RunningState& dialog, ConfigurationServices& s
   // without sharing, so only what ended writes left behind goes.
   services.store.RecoverInterruptedReplacements();
   const CachedSettingsReads cachedReads(services.store);
+  outcome.firstStart = NoSettingsAnywhere(services);
 
   SelectSessionConfiguration(dialog, services.store, services.displays.System().IsRemoteSession());
   outcome.renumberingSaveFailed = !LoadSessionConfiguration(dialog, services);
 
   outcome.migrationSaveFailed = !CarryOverOlderSettings(dialog, services);
+  if (outcome.firstStart) ApplyFirstStartPatterns(dialog, services.store);
 
   dialog.savePending = false;
   // Registrations of a monitor that is off wait for it; only the reset asked for drops them.

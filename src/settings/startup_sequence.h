@@ -18,12 +18,21 @@ struct StartupOutcome {
   // A gap between the stored user patterns could not be closed in the file: message 114.
   bool renumberingSaveFailed = false;
   std::vector<std::u16string> monitorComboTexts;  // one per monitor slot
+  // No settings existed anywhere (no configuration file of either session kind, no older
+  // settings): every monitor got its first-start pattern, and the caller shows the user where
+  // the program lives.
+  bool firstStart = false;
 };
+
+// The built-in pattern a monitor gets at a first start: two columns, or two rows on a monitor
+// taller than wide.
+int FirstStartPatternNumber(const MonitorEntry& monitor);
 
 // Everything the main dialog's initialisation loads: the monitors, the session kind and its
 // configuration file, the pattern list, the applied patterns, the registrations and the hint
 // setting; then it carries the older settings ("Setings.ini", the registry key) over into the
-// configuration file. Registrations of absent monitors are kept, unless "ResetOnMonitorLost" asks
+// configuration file. At a first start every monitor gets FirstStartPatternNumber, stored with
+// "SetPattern", so that only the very first start counts as one. Registrations of absent monitors are kept, unless "ResetOnMonitorLost" asks
 // for them to be dropped.
 StartupOutcome RunStartupSequence(RunningState& dialog, ConfigurationServices& services);
 

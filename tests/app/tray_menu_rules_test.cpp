@@ -36,10 +36,11 @@ INSTANTIATE_TEST_SUITE_P(
                     GrayingCase{"EverythingShown", {true, true, true, true}, {true, true, true}, false}),
     [](const testing::TestParamInfo<GrayingCase>& param) { return std::string(param.param.name); });
 
-TEST(TrayMouse, DoubleClickOpensAndRightReleaseShowsTheMenu) {
+TEST(TrayMouse, DoubleClickOrBalloonClickOpensAndRightReleaseShowsTheMenu) {
   EXPECT_EQ(TrayMouseActionFor(0x203), TrayMouseAction::OpenPatternSettings);  // WM_LBUTTONDBLCLK
+  EXPECT_EQ(TrayMouseActionFor(0x405), TrayMouseAction::OpenPatternSettings);  // NIN_BALLOONUSERCLICK
   EXPECT_EQ(TrayMouseActionFor(0x205), TrayMouseAction::ShowMenu);             // WM_RBUTTONUP
-  for (std::intptr_t other : {0x200, 0x201, 0x202, 0x204, 0x206, 0x207}) {
+  for (std::intptr_t other : {0x200, 0x201, 0x202, 0x204, 0x206, 0x207, 0x402, 0x403, 0x404}) {
     EXPECT_EQ(TrayMouseActionFor(other), TrayMouseAction::None) << other;
   }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "settings/sequence_fixture.h"
 #include "registration/registration_printers.h"
 #include "settings/display_change_sequence.h"
@@ -32,21 +34,61 @@ class StartupSequence : public ::testing::Test, public testing::SequenceFixture 
                                            "RectNumber=1", "SpecifyURL=1"});
 };
 
-TEST_F(StartupSequence, FirstStartWithNothingStoredWritesNoFile) {
+TEST_F(StartupSequence, FirstStartGivesEveryMonitorTwoAreasAndStoresThemInOneWrite) {
+  system.monitors.clear();
+  system.AddMonitor(0, 0, 1920, 1080, u"\\\\.\\DISPLAY1");
+  system.AddMonitor(1920, 0, 1080, 1920, u"\\\\.\\DISPLAY2");  // turned on its side
   const StartupOutcome outcome = Start();
 
   EXPECT_TRUE(outcome.monitorsListed);
+  EXPECT_TRUE(outcome.firstStart);
   EXPECT_FALSE(outcome.migrationSaveFailed);
   EXPECT_EQ(outcome.monitorComboTexts, (std::vector<std::u16string>{u"Monitor1", u"Monitor2"}));
   EXPECT_EQ(dialog.patterns.size(), 8u);
-  EXPECT_EQ(AppliedPosition(1), 0);
-  EXPECT_EQ(AppliedPosition(2), 0);
+  EXPECT_EQ(AppliedPosition(1), 1) << "two columns";
+  EXPECT_EQ(AppliedPosition(2), 2) << "two rows on the portrait monitor";
+  EXPECT_EQ(dialog.appliedPatterns.AppliedNumber(2), 2);
   EXPECT_EQ(dialog.previousMonitorCount, 2);
   EXPECT_FALSE(dialog.savePending);
   EXPECT_FALSE(dialog.isRemoteSession);
   EXPECT_EQ(store.activeFile, store.localFile);
-  EXPECT_EQ(files.replacements, 0);
-  EXPECT_FALSE(store.FileExists(store.localFile));
+  EXPECT_EQ(files.replacements, 1);
+  EXPECT_EQ(store.ReadSetPattern(store.localFile, 1), 1);
+  EXPECT_EQ(store.ReadSetPattern(store.localFile, 2), 2);
+
+  // The next start finds the file and keeps what it says.
+  RunningState next;
+  EXPECT_FALSE(RunStartupSequence(next, services).firstStart);
+  EXPECT_EQ(next.appliedPatterns.AppliedNumber(2), 2);
+  EXPECT_EQ(files.replacements, 1);
+}
+
+TEST(StartupSequenceFirstStart, AnySettingsOfTheUserMakeItNoFirstStart) {
+  struct Session : testing::SequenceFixture {
+    Session() { SetMonitors({1, 2}); }
+  };
+  const struct {
+    const char* what;
+    std::function<void(Session&)> prepare;
+    int monitor2Pattern;
+  } cases[] = {
+      {"a Config.ini with \"None\" everywhere",
+       [](Session& s) { s.WriteRaw(s.store.localFile, IniText({"[Monitor1]", "SetPattern=0", "[Monitor2]", "SetPattern=0"})); },
+       0},
+      {"an empty Config.ini", [](Session& s) { s.WriteRaw(s.store.localFile, ""); }, 0},
+      {"only the remote sessions' file", [](Session& s) { s.WriteRaw(s.store.remoteFile, ""); }, 0},
+      {"an older version's Setings.ini", [](Session& s) { s.WriteRaw(s.store.legacyFile, ""); }, 0},
+      {"an older version's registry key",
+       [](Session& s) { s.registry.SetDword(s.kLegacyKey + u"\\Monitor\\2", u"SetPattern", 3); }, 3},
+  };
+  for (const auto& c : cases) {
+    Session session;
+    c.prepare(session);
+    const StartupOutcome outcome = RunStartupSequence(session.dialog, session.services);
+    EXPECT_FALSE(outcome.firstStart) << c.what;
+    EXPECT_EQ(session.dialog.appliedPatterns.AppliedNumber(1), 0) << c.what;
+    EXPECT_EQ(session.dialog.appliedPatterns.AppliedNumber(2), c.monitor2Pattern) << c.what;
+  }
 }
 
 TEST_F(StartupSequence, RemovesWhatEndedWritesLeftBesideTheConfigurationFiles) {

@@ -31,6 +31,7 @@ int ListProcesses(const Arguments& arguments); // processes [--exe=NAME] [--wait
 int ListMonitors(const Arguments& arguments);
 int StartRunValue(const Arguments& arguments); // start-run-value NAME -> pid of the started program
 int ListTrayIcons(const Arguments& arguments); // tray-icons [--tip=TEXT] [--wait=MS [--gone]]
+int ListBalloons(const Arguments& arguments);  // balloons [--text=TEXT] [--wait=MS]
 int DeleteTrayIcon(const Arguments& arguments); // tray-delete HWND [ID]
 int ListMenuItems(const Arguments& arguments); // menu [--pid=N|--exe=NAME] [--wait=MS]
 int RepeatShift(const Arguments& arguments);   // shift --every=MS --for=MS [--stop-file=PATH] [--up]

@@ -52,6 +52,8 @@ const Command kCommands[] = {
     {L"start-run-value", quadrelle::e2e::StartRunValue,
      L"start-run-value NAME   (starts the current user's Run value as the shell does at sign-in)"},
     {L"tray-icons", quadrelle::e2e::ListTrayIcons, L"tray-icons [--tip=T] [--wait=MS [--gone]]"},
+    {L"balloons", quadrelle::e2e::ListBalloons,
+     L"balloons [--text=T] [--wait=MS]   (the shell's notification balloons on screen: title, text, rect, center)"},
     {L"menu", quadrelle::e2e::ListMenuItems, L"menu [--exe=E] [--pid=N] [--wait=MS]"},
     {L"shift", quadrelle::e2e::RepeatShift, L"shift [--every=MS] [--for=MS] [--stop-file=PATH] [--key=left|right|generic] [--up]"},
     {L"key", quadrelle::e2e::SendKey, L"key --vk=N [--down|--up]"},

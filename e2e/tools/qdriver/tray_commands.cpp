@@ -92,6 +92,56 @@ void ReadTools(const WindowInfo& tooltip, std::vector<TrayIcon>& icons) {
   CloseHandle(process);
 }
 
+struct Balloon {
+  std::wstring title;
+  std::wstring text;
+  RECT rect{};
+};
+
+// A balloon of the shell is a visible balloon tooltip of explorer's with one tracking tool.
+bool ReadBalloon(const WindowInfo& tooltip, Balloon& balloon) {
+  if ((GetWindowLongW(tooltip.handle, GWL_STYLE) & TTS_BALLOON) == 0) return false;
+  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE | PROCESS_QUERY_INFORMATION,
+                               FALSE, tooltip.processId);
+  if (!process) return false;
+  bool read = false;
+  {
+    RemoteBuffer remote(process, sizeof(TTTOOLINFOW) + sizeof(TTGETTITLE) + 2 * kTipChars * sizeof(wchar_t));
+    char* base = static_cast<char*>(remote.Address());
+    const size_t titleOffset = sizeof(TTTOOLINFOW);
+    const size_t textOffset = titleOffset + sizeof(TTGETTITLE);
+    const size_t titleTextOffset = textOffset + kTipChars * sizeof(wchar_t);
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.lpszText = reinterpret_cast<wchar_t*>(base + textOffset);
+    TTGETTITLE title{};
+    title.dwSize = sizeof title;
+    title.cch = kTipChars;
+    title.pszTitle = reinterpret_cast<wchar_t*>(base + titleTextOffset);
+    const wchar_t empty = L'\0';
+    DWORD_PTR found = 0;
+    DWORD_PTR ignored = 0;
+    std::vector<wchar_t> text(kTipChars, L'\0');
+    std::vector<wchar_t> heading(kTipChars, L'\0');
+    read = base != nullptr && remote.Write(0, &tool, sizeof tool) && remote.Write(titleOffset, &title, sizeof title) &&
+           remote.Write(textOffset, &empty, sizeof empty) && remote.Write(titleTextOffset, &empty, sizeof empty) &&
+           SendMessageTimeoutW(tooltip.handle, TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(base), SMTO_ABORTIFHUNG,
+                               1000, &found) &&
+           found &&
+           SendMessageTimeoutW(tooltip.handle, TTM_GETTITLE, 0, reinterpret_cast<LPARAM>(base + titleOffset),
+                               SMTO_ABORTIFHUNG, 1000, &ignored) &&
+           remote.Read(textOffset, text.data(), (kTipChars - 1) * sizeof(wchar_t)) &&
+           remote.Read(titleTextOffset, heading.data(), (kTipChars - 1) * sizeof(wchar_t));
+    if (read) {
+      balloon.text = text.data();
+      balloon.title = heading.data();
+      GetWindowRect(tooltip.handle, &balloon.rect);
+    }
+  }
+  CloseHandle(process);
+  return read;
+}
+
 std::vector<TrayIcon> TrayIcons() {
   WindowFilter filter;
   filter.className = TOOLTIPS_CLASSW;
@@ -121,6 +171,29 @@ int ListTrayIcons(const Arguments& arguments) {
               std::to_wstring((icon.rect.top + icon.rect.bottom) / 2));
   }
   if (!met && wait > 0) PrintError(gone ? L"timed out: the tray icon remains" : L"timed out: no such tray icon");
+  return met ? kFound : kNotFound;
+}
+
+int ListBalloons(const Arguments& arguments) {
+  const auto text = arguments.Text(L"text");
+  std::vector<Balloon> found;
+  const bool met = WaitFor(arguments.Number(L"wait", 0), [&] {
+    found.clear();
+    WindowFilter filter;
+    filter.className = TOOLTIPS_CLASSW;
+    filter.exe = L"explorer.exe";
+    filter.visible = true;
+    for (const WindowInfo& tooltip : TopLevelWindows(filter)) {
+      Balloon balloon;
+      if (ReadBalloon(tooltip, balloon) && (!text || *text == balloon.text)) found.push_back(balloon);
+    }
+    return !found.empty();
+  });
+  for (const Balloon& balloon : found) {
+    PrintLine(L"title=" + Escaped(balloon.title) + L"\ttext=" + Escaped(balloon.text) + L"\trect=" +
+              RectText(balloon.rect) + L"\tcenter=" + std::to_wstring((balloon.rect.left + balloon.rect.right) / 2) +
+              L"," + std::to_wstring((balloon.rect.top + balloon.rect.bottom) / 2));
+  }
   return met ? kFound : kNotFound;
 }
 

@@ -63,7 +63,13 @@ bool CParquetaDlg::OnInitDialog() {
   parts_->patternList.FillPatternList();
   monitorCombo_.Select(0);
   parts_->patternList.ShowMonitorPatterns(0);
-  if (!AddTrayIcon()) PostQuitMessage(0);  // without a tray icon nobody could reach the program
+  if (!AddTrayIcon()) {
+    PostQuitMessage(0);  // without a tray icon nobody could reach the program
+  } else if (firstStart_) {
+    // A first start shows nothing else: the user learns where the program is and what it does.
+    trayIcon_.ShowBalloon(LoadResourceText(instance(), IDS_FIRST_START_TITLE),
+                          LoadResourceText(instance(), IDS_FIRST_START_TEXT));
+  }
   state_.isTitleDragging = false;
   state_.isShiftDown = false;
   AllowMessagesFromLowerIntegrity();
@@ -82,6 +88,7 @@ bool CParquetaDlg::OnInitDialog() {
 bool CParquetaDlg::LoadConfiguration() {
   const StartupOutcome outcome = RunStartupSequence(state_, services_);
   if (!outcome.monitorsListed) return false;
+  firstStart_ = outcome.firstStart;
   ShowMonitorComboItems(monitorCombo_.hwnd(), outcome.monitorComboTexts);
   if (outcome.migrationSaveFailed || outcome.renumberingSaveFailed) {
     ShowResourceMessage(hwnd(), instance(), IDS_FILE_SAVE_FAILED, MB_OK | MB_ICONEXCLAMATION);

@@ -120,6 +120,8 @@ class CParquetaDlg : public Dialog, public MessageFilter, private ScanTickHost, 
   ChangeWindowMessageFilterFunction changeMessageFilter_ = nullptr;
 
   TrayIcon trayIcon_;
+  // No settings existed when the program started: the tray icon greets the user once.
+  bool firstStart_ = false;
   HICON appIcon_ = nullptr;  // shared resource icon: not destroyed
   UniqueIcon smallIcon_;     // the caption's icon
   std::unique_ptr<CAboutDlg> aboutDialog_;

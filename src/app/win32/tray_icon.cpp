@@ -24,6 +24,17 @@ class ShellNotifyArea final : public TrayShell {
   NOTIFYICONDATAW& data_;
 };
 
+// What the shell shows of a text: as much as the field holds, always terminated.
+template <size_t Size>
+void CopyCut(const std::u16string& text, wchar_t (&field)[Size]) {
+  const size_t length = std::min(text.size(), Size - 1);
+  std::copy_n(text.begin(), length, field);
+  field[length] = L'\0';
+}
+
+// Windows before Vista keep a balloon this long; later ones follow the accessibility setting.
+constexpr UINT kBalloonMilliseconds = 30000;
+
 }  // namespace
 
 UniqueIcon LoadSmallIcon(HINSTANCE module, int iconId) {
@@ -47,9 +58,20 @@ void TrayIcon::Prepare(HWND window, UINT callbackMessage, HINSTANCE module, int 
   data_.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
   data_.uCallbackMessage = callbackMessage;
   data_.hIcon = icon_.get();
-  const size_t length = std::min(tip.size(), static_cast<size_t>(ARRAYSIZE(data_.szTip) - 1));
-  std::copy_n(tip.begin(), length, data_.szTip);
-  data_.szTip[length] = L'\0';
+  CopyCut(tip, data_.szTip);
+}
+
+bool TrayIcon::ShowBalloon(const std::u16string& title, const std::u16string& text) {
+  if (!added_) return false;
+  // Only the balloon changes; the icon's own data keeps no balloon, so that an icon added again
+  // after "TaskbarCreated" does not show it a second time.
+  NOTIFYICONDATAW balloon = data_;
+  balloon.uFlags = NIF_INFO;
+  balloon.dwInfoFlags = NIIF_INFO;
+  balloon.uTimeout = kBalloonMilliseconds;
+  CopyCut(title, balloon.szInfoTitle);
+  CopyCut(text, balloon.szInfo);
+  return Shell_NotifyIconW(NIM_MODIFY, &balloon) != FALSE;
 }
 
 bool TrayIcon::Add() {
