@@ -35,14 +35,13 @@ bool NoSettingsAnywhere(const ConfigurationServices& services) {
 // One replacement of the file. A failed write leaves the patterns applied for this session; the
 // next start is a first start again.
 void ApplyFirstStartPatterns(RunningState& dialog, SettingsStore& store) {
-  store.BeginGroupedWrite();
+  GroupedWrite group(store);
   for (int slot = 0; slot < dialog.SlotCount(); ++slot) {
     const MonitorEntry& monitor = dialog.monitorSlots[static_cast<std::size_t>(slot)];
     const int number = FirstStartPatternNumber(monitor);
     dialog.appliedPatterns.Apply(DisplayNumber(monitor), dialog.patterns, number);
     store.WriteSetPattern(store.activeFile, DisplayNumber(monitor), number);
   }
-  store.EndGroupedWrite();
 }
 
 }  // namespace
