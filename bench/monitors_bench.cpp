@@ -49,7 +49,7 @@ struct Machine {
 
 void FindMonitorAtOnTheLastMonitor(benchmark::State& state) {
   Machine machine;
-  FillMonitorSlots(machine.dialog, machine.info, machine.list, u"Monitor", machine.texts);
+  FillMonitorSlots(machine.dialog, machine.info, machine.list, MonitorItemTexts{u"Monitor", {}, {}}, machine.texts);
   MonitorEntry found;
   int x = 1920 * (kMonitors - 1);
   for (auto _ : state) {
@@ -62,7 +62,7 @@ BENCHMARK(FindMonitorAtOnTheLastMonitor);
 void FillMonitorSlotsWithTenMonitors(benchmark::State& state) {
   Machine machine;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(FillMonitorSlots(machine.dialog, machine.info, machine.list, u"Monitor", machine.texts));
+    benchmark::DoNotOptimize(FillMonitorSlots(machine.dialog, machine.info, machine.list, MonitorItemTexts{u"Monitor", {}, {}}, machine.texts));
   }
 }
 BENCHMARK(FillMonitorSlotsWithTenMonitors);

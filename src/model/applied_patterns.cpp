@@ -7,6 +7,19 @@ void AppliedPatterns::Apply(int displayNumber, const std::vector<Pattern>& patte
   shown_[displayNumber] = position;
 }
 
+void AppliedPatterns::Renumber(const std::map<int, int>& moves) {
+  const auto renumbered = [&moves](int number) {
+    const auto found = moves.find(number);
+    return found == moves.end() ? number : found->second;
+  };
+  std::map<int, Pattern> applied;
+  for (auto& [number, pattern] : applied_) applied.emplace(renumbered(number), std::move(pattern));
+  std::unordered_map<int, int> shown;
+  for (const auto& [number, position] : shown_) shown.emplace(renumbered(number), position);
+  applied_ = std::move(applied);
+  shown_ = std::move(shown);
+}
+
 void AppliedPatterns::FallBackToNone(int displayNumber, const std::vector<Pattern>& patterns) {
   if (applied_.count(displayNumber) == 0 && !patterns.empty()) applied_[displayNumber] = patterns.front();
 }

@@ -51,6 +51,10 @@ class AppliedPatterns {
   // applied pattern or shown pattern changed.
   std::vector<AppliedPatternChange> RemovePattern(int deletedNumber, const std::vector<Pattern>& patterns);
 
+  // Every monitor's applied pattern and shown position go from number `from` to `to` for each
+  // pair of `moves`, all at once (one monitor's new number may be another's old one).
+  void Renumber(const std::map<int, int>& moves);
+
   void Clear();
 
   const std::map<int, Pattern>& AppliedByMonitor() const { return applied_; }

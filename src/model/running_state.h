@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "model/applied_patterns.h"
@@ -23,6 +24,9 @@ struct RunningState {
   int previousMonitorCount = 0;
 
   bool isRemoteSession = false;
+  // The set of monitors of the slots (see MonitorSetText) when the monitors were last followed;
+  // empty while a monitor has no identity.
+  std::string monitorSet;
   bool savePending = false;
   // "ResetOnMonitorLost"="1" in "Option": a monitor going away resets the applied patterns and
   // drops every registration, and registrations of absent monitors are dropped at start-up.

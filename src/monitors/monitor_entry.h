@@ -14,6 +14,10 @@ struct MonitorEntry {
   int left = 0;  // virtual-screen pixels
   int top = 0;
   std::string deviceName;  // "\\.\DISPLAY" followed by a number
+  // How the monitor is known whatever its display number (see MonitorDescription); empty when
+  // nothing tells it apart, as in a remote session.
+  std::string identity;
+  std::u16string friendlyName;  // the system's name of the monitor; may be empty
 
   Rect Bounds() const { return Rect{left, top, left + width, top + height}; }
 };

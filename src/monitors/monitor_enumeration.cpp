@@ -63,9 +63,7 @@ LibraryAnswer EnumerateThroughLibrary(std::int32_t& count, MonitorInfoLibrary& l
   return LibraryAnswer::Usable;
 }
 
-}  // namespace
-
-MonitorStatus EnumerateMonitors(int& count, DisplayInformation& info, MonitorList& list) {
+MonitorStatus EnumerateMonitorRectangles(int& count, DisplayInformation& info, MonitorList& list) {
   list.Clear();
   info.ResetReportedCount();
   if (info.System().IsRemoteSession() || !info.Library().IsAvailable()) {
@@ -82,6 +80,15 @@ MonitorStatus EnumerateMonitors(int& count, DisplayInformation& info, MonitorLis
       break;
   }
   return EnumerateThroughSystem(count, info, list);
+}
+
+}  // namespace
+
+MonitorStatus EnumerateMonitors(int& count, DisplayInformation& info, MonitorList& list) {
+  const MonitorStatus status = EnumerateMonitorRectangles(count, info, list);
+  // A remote session's displays are the client's: nothing there is the monitor of this desk.
+  if (status == kMonitorStatusOk && !info.System().IsRemoteSession()) list.Describe(info.Identities().ActiveTargets());
+  return status;
 }
 
 }  // namespace quadrelle

@@ -20,7 +20,8 @@ constexpr std::int32_t kMaxLibraryMonitors = 64;
 // with a negative size or beyond the int range, or duplicate positions, see
 // MonitorList::HasDuplicatePositions), in which case the system is asked after all.
 // kMonitorStatusFailed when a library call or the system listing fails; `count` is then left
-// as it was and the entries listed before the failure are not to be used.
+// as it was and the entries listed before the failure are not to be used. Outside a remote
+// session the listed entries then get their monitors' identities from info.Identities().
 MonitorStatus EnumerateMonitors(int& count, DisplayInformation& info, MonitorList& list);
 
 }  // namespace quadrelle

@@ -11,7 +11,32 @@ bool HasRepeatedValue(std::vector<int> values) {
   return std::adjacent_find(values.begin(), values.end()) != values.end();
 }
 
+bool SameDeviceName(const std::string& entryName, const std::u16string& targetName) {
+  if (entryName.size() != targetName.size()) return false;
+  for (size_t i = 0; i < entryName.size(); ++i) {
+    const char16_t a = static_cast<unsigned char>(entryName[i]);
+    const char16_t b = targetName[i];
+    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; };
+    if (lower(a) != lower(b)) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+void MonitorList::Describe(const std::vector<DisplayTarget>& targets) {
+  const std::vector<MonitorDescription> descriptions = DescribeMonitors(targets);
+  for (MonitorEntry& entry : entries_) {
+    entry.identity.clear();
+    entry.friendlyName.clear();
+    for (size_t i = 0; i < targets.size(); ++i) {
+      if (!SameDeviceName(entry.deviceName, targets[i].deviceName)) continue;
+      entry.identity = descriptions[i].identity;
+      entry.friendlyName = descriptions[i].friendlyName;
+      break;
+    }
+  }
+}
 
 bool MonitorList::HasDuplicatePositions() const {
   std::vector<int> lefts;

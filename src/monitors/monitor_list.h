@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "monitors/monitor_entry.h"
+#include "monitors/monitor_identity.h"
 #include "platform/geometry.h"
 
 namespace quadrelle {
@@ -14,6 +15,9 @@ class MonitorList {
  public:
   void Clear() { entries_.clear(); }
   void Append(const MonitorEntry& entry) { entries_.push_back(entry); }
+  // Gives every entry of a display that `targets` name its identity and friendly name; the
+  // entries of other displays keep empty ones.
+  void Describe(const std::vector<DisplayTarget>& targets);
 
   size_t Size() const { return entries_.size(); }
   bool Empty() const { return entries_.empty(); }

@@ -132,6 +132,8 @@
 #define IDS_BROWSER_PAGES_ENTRY 2009     /* the software list's label of the entry "IEXPLORE" */
 #define IDS_FIRST_START_TITLE 2200      /* the tray balloon of a first start: its title */
 #define IDS_FIRST_START_TEXT 2201       /* and its text */
+#define IDS_MONITOR_ITEM_NAMED 2300     /* monitor combo item: %1 "Monitor2", %2 name, %3 width, %4 height */
+#define IDS_MONITOR_ITEM_UNNAMED 2301   /* monitor combo item of a monitor without a name: %1, %3, %4 */
 #define IDS_APP_TITLE 57344              /* message-box caption and instance mutex name */
 
 #endif /* QUADRELLE_RESOURCES_RESOURCE_IDS_H */

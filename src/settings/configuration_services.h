@@ -15,6 +15,8 @@ namespace quadrelle {
 struct InterfaceWords {
   PatternWords patternWords;  // strings 110 and 112
   std::u16string monitor;     // string 111, the monitor combo items' word
+  std::u16string monitorItemNamed;    // string 2300 (see MonitorItemTexts)
+  std::u16string monitorItemUnnamed;  // string 2301
 };
 
 // What the start-up and display-change sequences work on besides the main dialog's state. The

@@ -1,6 +1,7 @@
 #include "settings/display_change_sequence.h"
 
 #include "settings/configuration_loader.h"
+#include "settings/identity_follow.h"
 #include "settings/session_configuration.h"
 
 namespace quadrelle {
@@ -42,6 +43,7 @@ DisplayChangeOutcome RunDisplayChangeSequence(RunningState& dialog, Configuratio
   const bool isRemoteSession = services.displays.System().IsRemoteSession();
   if (isRemoteSession != dialog.isRemoteSession) {
     SelectSessionConfiguration(dialog, services.store, isRemoteSession);
+    FollowMonitorIdentities(dialog, services, FollowScope::FileOnly);
     dialog.savePending = false;
     outcome.renumberingSaveFailed = !LoadSessionConfiguration(dialog, services);
     DeferFullSaveIfLoadedFromOtherFile(dialog, services);
@@ -51,6 +53,8 @@ DisplayChangeOutcome RunDisplayChangeSequence(RunningState& dialog, Configuratio
     const ConfigurationLoader loader(services.store, services.registry);
     constexpr const OptionRow& resetOption = OptionOf(&RunningState::resetOnMonitorLost);
     loader.LoadOption(dialog, resetOption);
+    // Each monitor's pattern and registrations go to its new number before anything reads them.
+    FollowMonitorIdentities(dialog, services, FollowScope::FileAndMemory);
     if (dialog.monitorCount < dialog.previousMonitorCount && dialog.resetOnMonitorLost) {
       ResetAfterMonitorLost(dialog, services);
       outcome.monitorLost = true;

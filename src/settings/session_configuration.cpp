@@ -26,7 +26,9 @@ bool ClosePatternGapsOfActiveFile(const RunningState& dialog, SettingsStore& sto
 }  // namespace
 
 bool ListMonitors(RunningState& dialog, ConfigurationServices& services, std::vector<std::u16string>& comboTexts) {
-  return FillMonitorSlots(dialog, services.displays, services.monitors, services.words.monitor, comboTexts);
+  const InterfaceWords& words = services.words;
+  return FillMonitorSlots(dialog, services.displays, services.monitors,
+                          MonitorItemTexts{words.monitor, words.monitorItemNamed, words.monitorItemUnnamed}, comboTexts);
 }
 
 void SelectSessionConfiguration(RunningState& dialog, SettingsStore& store, bool isRemoteSession) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "monitors/monitor_identity.h"
 #include "platform/text.h"
+#include "settings/monitor_set.h"
 #include "registration/registration_texts.h"
 #include "settings/ini_integer.h"
 
@@ -19,6 +21,21 @@ constexpr size_t kLegacyApplicationListBuffer = 1024;
 // The sections of the user's patterns, "Pattern8" to "Pattern12".
 constexpr int kFirstUserPattern = 8;
 constexpr int kPatternSectionEnd = 13;
+
+// One more than the longest value that can be well formed, so that a longer one reads as damaged.
+constexpr size_t kIdentityBuffer = kMaxIdentityLength + 2;
+constexpr size_t kMonitorSetBuffer = kMaxMonitorSetLength + 2;
+
+std::u16string AsciiText(const std::string& text) { return std::u16string(text.begin(), text.end()); }
+
+std::optional<std::string> AsciiOnly(std::u16string_view text) {
+  std::string ascii;
+  for (const char16_t c : text) {
+    if (c > 0x7F) return std::nullopt;
+    ascii += static_cast<char>(c);
+  }
+  return ascii;
+}
 
 std::u16string FlagText(bool flag) { return flag ? u"1" : u"0"; }
 
@@ -39,6 +56,9 @@ std::u16string MonitorSectionName(int displayNumber) { return u"Monitor" + Decim
 std::u16string PatternSectionName(int patternNumber) { return u"Pattern" + DecimalText(patternNumber); }
 std::u16string BrowserSectionName(int browserIndex) { return u"IEXPLORE" + DecimalText(browserIndex); }
 std::u16string LegacyUrlSectionName(const std::u16string& url) { return u"URL:" + url; }
+std::u16string MonitorProfileSectionName(const std::string& monitorSet) {
+  return u"MonitorProfile " + AsciiText(monitorSet);
+}
 
 SettingsStore::SettingsStore(IniEngine& ini, FileSystem& files) : ini_(ini), files_(files) {}
 
@@ -153,6 +173,58 @@ std::u16string SettingsStore::ReadOptionText(const std::u16string& file, const O
 
 bool SettingsStore::WriteOption(const std::u16string& file, const OptionRow& option, std::u16string_view text) {
   return ini_.WriteString(file, option.section, option.key, text);
+}
+
+std::string SettingsStore::ReadMonitorId(const std::u16string& file, int displayNumber) const {
+  const std::optional<std::string> identity =
+      AsciiOnly(ini_.ReadString(file, MonitorSectionName(displayNumber), u"MonitorId", u"", kIdentityBuffer));
+  return identity && IsWellFormedIdentity(*identity) ? *identity : std::string();
+}
+
+bool SettingsStore::WriteMonitorId(const std::u16string& file, int displayNumber, const std::string& identity) {
+  return ini_.WriteString(file, MonitorSectionName(displayNumber), u"MonitorId", AsciiText(identity));
+}
+
+std::vector<std::u16string> SettingsStore::ReadMonitorSection(const std::u16string& file, int displayNumber) const {
+  return ini_.ReadSection(file, MonitorSectionName(displayNumber));
+}
+
+bool SettingsStore::WriteMonitorSection(const std::u16string& file, int displayNumber,
+                                        const std::vector<std::u16string>& lines) {
+  if (lines.empty()) return ini_.RemoveSection(file, MonitorSectionName(displayNumber));
+  return ini_.WriteSection(file, MonitorSectionName(displayNumber), lines);
+}
+
+std::map<std::string, int> SettingsStore::ReadMonitorProfile(const std::u16string& file,
+                                                             const std::string& monitorSet) const {
+  std::map<std::string, int> patterns;
+  for (const std::u16string& line : ini_.ReadSection(file, MonitorProfileSectionName(monitorSet))) {
+    const size_t equals = line.find(u'=');
+    if (equals == std::u16string::npos || equals + 1 >= line.size()) continue;
+    const std::optional<std::string> identity = AsciiOnly(line.substr(0, equals));
+    const std::u16string value = line.substr(equals + 1);
+    const bool numeric = value.size() <= 2 && std::all_of(value.begin(), value.end(),
+                                                           [](char16_t c) { return c >= u'0' && c <= u'9'; });
+    if (identity && IsWellFormedIdentity(*identity) && numeric) patterns.emplace(*identity, LeadingInteger(value));
+  }
+  return patterns;
+}
+
+bool SettingsStore::WriteMonitorProfile(const std::u16string& file, const std::string& monitorSet,
+                                        const std::map<std::string, int>& patterns) {
+  std::vector<std::u16string> lines;
+  for (const auto& [identity, pattern] : patterns) lines.push_back(AsciiText(identity) + u"=" + DecimalText(pattern));
+  return ini_.WriteSection(file, MonitorProfileSectionName(monitorSet), lines);
+}
+
+std::string SettingsStore::ReadCurrentMonitorSet(const std::u16string& file) const {
+  const std::optional<std::string> monitorSet =
+      AsciiOnly(ini_.ReadString(file, u"MonitorProfiles", u"Current", u"", kMonitorSetBuffer));
+  return monitorSet && IsWellFormedMonitorSet(*monitorSet) ? *monitorSet : std::string();
+}
+
+bool SettingsStore::WriteCurrentMonitorSet(const std::u16string& file, const std::string& monitorSet) {
+  return ini_.WriteString(file, u"MonitorProfiles", u"Current", AsciiText(monitorSet));
 }
 
 bool SettingsStore::DeleteMonitorSection(const std::u16string& file, int displayNumber) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,23 @@ class SettingsStore {
   int ReadOptionNumber(const std::u16string& file, const OptionRow& option) const;
   std::u16string ReadOptionText(const std::u16string& file, const OptionRow& option) const;
   bool WriteOption(const std::u16string& file, const OptionRow& option, std::u16string_view text);
+
+  // "MonitorId" of "Monitor" + N: the identity of the monitor the number had when last written;
+  // empty when absent or not a well-formed identity.
+  std::string ReadMonitorId(const std::u16string& file, int displayNumber) const;
+  bool WriteMonitorId(const std::u16string& file, int displayNumber, const std::string& identity);
+  // Every line of "Monitor" + N, and their replacement (the section goes when `lines` is empty).
+  std::vector<std::u16string> ReadMonitorSection(const std::u16string& file, int displayNumber) const;
+  bool WriteMonitorSection(const std::u16string& file, int displayNumber, const std::vector<std::u16string>& lines);
+  // "MonitorProfile " + set: the pattern each monitor of that set of monitors had, as
+  // identity=pattern lines; identities not well formed and values not numbers are left out.
+  std::map<std::string, int> ReadMonitorProfile(const std::u16string& file, const std::string& monitorSet) const;
+  bool WriteMonitorProfile(const std::u16string& file, const std::string& monitorSet,
+                           const std::map<std::string, int>& patterns);
+  // "MonitorProfiles" / "Current": the set of monitors the profiles were last left at; empty
+  // when absent or damaged.
+  std::string ReadCurrentMonitorSet(const std::u16string& file) const;
+  bool WriteCurrentMonitorSet(const std::u16string& file, const std::string& monitorSet);
 
   bool DeleteMonitorSection(const std::u16string& file, int displayNumber);
   bool DeleteAppSection(const std::u16string& file, const std::u16string& section);
@@ -148,8 +166,9 @@ class CachedSettingsReads {
   SettingsStore& store_;
 };
 
-// "Monitor" + N, "Pattern" + n, "IEXPLORE" + n, "URL:" + url.
+// "Monitor" + N, "Pattern" + n, "IEXPLORE" + n, "URL:" + url, "MonitorProfile " + set.
 std::u16string MonitorSectionName(int displayNumber);
+std::u16string MonitorProfileSectionName(const std::string& monitorSet);
 std::u16string PatternSectionName(int patternNumber);
 std::u16string BrowserSectionName(int browserIndex);
 std::u16string LegacyUrlSectionName(const std::u16string& url);

@@ -1,5 +1,6 @@
 #include "settings/startup_sequence.h"
 
+#include "settings/identity_follow.h"
 #include "settings/legacy_registry_settings.h"
 #include "settings/registration_removal.h"
 #include "settings/save_all.h"
@@ -67,6 +68,8 @@ StartupOutcome RunStartupSequence(RunningState& dialog, ConfigurationServices& s
   outcome.firstStart = NoSettingsAnywhere(services);
 
   SelectSessionConfiguration(dialog, services.store, services.displays.System().IsRemoteSession());
+  // A failed write changed nothing; the monitors are followed again at the next display change.
+  FollowMonitorIdentities(dialog, services, FollowScope::FileOnly);
   outcome.renumberingSaveFailed = !LoadSessionConfiguration(dialog, services);
 
   outcome.migrationSaveFailed = !CarryOverOlderSettings(dialog, services);

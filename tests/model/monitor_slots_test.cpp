@@ -22,7 +22,7 @@ class FillMonitorSlotsTest : public ::testing::Test {
     }
   }
 
-  bool Fill() { return FillMonitorSlots(dialog, info, list, u"Monitor", comboTexts); }
+  bool Fill() { return FillMonitorSlots(dialog, info, list, MonitorItemTexts{u"Monitor", {}, {}}, comboTexts); }
 
   FakeSystemMonitorSource system;
   FakeMonitorInfoLibrary library;
@@ -48,7 +48,7 @@ TEST_F(FillMonitorSlotsTest, ItemTextsFollowTheDisplayNumbersInEnumerationOrder)
 TEST_F(FillMonitorSlotsTest, TheJapaneseWordIsUsedAsGiven) {
   system.remoteSession = true;
   system.AddMonitor(0, 0, 1920, 1080, u"\\\\.\\DISPLAY2");
-  ASSERT_TRUE(FillMonitorSlots(dialog, info, list, u"\u30E2\u30CB\u30BF\u30FC", comboTexts));
+  ASSERT_TRUE(FillMonitorSlots(dialog, info, list, MonitorItemTexts{u"\u30E2\u30CB\u30BF\u30FC", {}, {}}, comboTexts));
   EXPECT_EQ(comboTexts, (std::vector<std::u16string>{u"\u30E2\u30CB\u30BF\u30FC" u"2"}));
 }
 

@@ -12,6 +12,7 @@
 #include "settings/configuration_services.h"
 #include "settings/legacy_registry.h"
 #include "support/fake_legacy_registry.h"
+#include "support/fake_monitor_identities.h"
 #include "support/fake_monitor_sources.h"
 
 namespace quadrelle::testing {
@@ -22,12 +23,13 @@ struct SequenceFixture : ConfigurationFixture {
   FakeLegacyRegistry registry;
   FakeSystemMonitorSource system;
   FakeMonitorInfoLibrary library;
-  DisplayInformation displays{system, library, ansi};
+  FakeMonitorIdentities identities;
+  DisplayInformation displays{system, library, ansi, identities};
   MonitorList monitors;
   CGlobalVariable registrations;
   RunningState dialog;
   ConfigurationServices services{store, registry, registrations, displays, monitors,
-                                 InterfaceWords{PatternWords{u"Pattern", u"None"}, u"Monitor"}};
+                                 InterfaceWords{PatternWords{u"Pattern", u"None"}, u"Monitor", {}, {}}};
 
   static inline const std::u16string kLegacyKey = u"Software\\Ombrel\\Quadrelle";
 

@@ -22,6 +22,8 @@ InterfaceWords LoadInterfaceWords(HINSTANCE instance) {
   words.patternWords.pattern = LoadResourceText(instance, IDS_PATTERN_WORD);
   words.patternWords.none = LoadResourceText(instance, IDS_PATTERN_NONE_NAME);
   words.monitor = LoadResourceText(instance, IDS_MONITOR_WORD);
+  words.monitorItemNamed = LoadResourceText(instance, IDS_MONITOR_ITEM_NAMED);
+  words.monitorItemUnnamed = LoadResourceText(instance, IDS_MONITOR_ITEM_UNNAMED);
   return words;
 }
 

@@ -1,0 +1,105 @@
+#include "settings/identity_follow_plan.h"
+
+#include <algorithm>
+
+namespace quadrelle {
+namespace {
+
+bool Contains(const std::set<int>& numbers, int number) { return numbers.count(number) != 0; }
+
+}  // namespace
+
+std::string IdentityModel(const std::string& identity) { return identity.substr(0, identity.find_first_of("-@")); }
+
+IdentityFollowPlan PlanIdentityFollow(const std::vector<NumberedIdentity>& stored, const std::set<int>& occupied,
+                                      const std::vector<NumberedIdentity>& present) {
+  std::map<int, std::string> storedAt;
+  std::map<std::string, std::vector<int>> numbersOf;
+  for (const NumberedIdentity& entry : stored) {
+    if (!storedAt.emplace(entry.number, entry.identity).second || entry.identity.empty()) continue;
+    numbersOf[entry.identity].push_back(entry.number);
+  }
+  std::map<int, std::string> presentAt;
+  std::map<std::string, int> presentUses;
+  for (const NumberedIdentity& monitor : present) {
+    presentAt.emplace(monitor.number, monitor.identity);
+    if (!monitor.identity.empty()) ++presentUses[monitor.identity];
+  }
+  const auto storedIdentity = [&](int number) {
+    const auto found = storedAt.find(number);
+    return found == storedAt.end() ? std::string() : found->second;
+  };
+
+  IdentityFollowPlan plan;
+  std::set<int> targets;
+  std::vector<int> newcomers;  // identified monitors whose identity is stored nowhere
+  for (const auto& [number, identity] : presentAt) {
+    // Two monitors alike are not told apart by anything: both stay with their numbers.
+    if (identity.empty() || presentUses[identity] > 1) continue;
+    const auto found = numbersOf.find(identity);
+    if (found == numbersOf.end()) {
+      newcomers.push_back(number);
+      continue;
+    }
+    const std::vector<int>& numbers = found->second;
+    if (std::find(numbers.begin(), numbers.end(), number) != numbers.end()) continue;
+    plan.moves[numbers.front()] = number;
+    targets.insert(number);
+  }
+  std::set<int> sources;
+  for (const auto& move : plan.moves) sources.insert(move.first);
+
+  std::vector<int> displaced;
+  for (const int target : targets) {
+    if (!Contains(sources, target) && Contains(occupied, target)) displaced.push_back(target);
+  }
+  for (const int number : newcomers) {
+    const std::string owner = storedIdentity(number);
+    const bool ownerIsPresent = presentUses.count(owner) != 0;
+    if (Contains(sources, number) || !Contains(occupied, number) || owner.empty() || ownerIsPresent) continue;
+    if (IdentityModel(owner) == IdentityModel(presentAt[number])) continue;
+    displaced.push_back(number);
+    plan.patternCopies.emplace_back(number, number);
+  }
+  std::sort(displaced.begin(), displaced.end());
+
+  // Where displaced values go: a number just left that nobody sits on, else the lowest unused one.
+  std::vector<int> room;
+  for (const int source : sources) {
+    if (!Contains(targets, source) && presentAt.count(source) == 0) room.push_back(source);
+  }
+  std::set<int> taken(occupied);
+  for (const auto& entry : presentAt) taken.insert(entry.first);
+  for (const auto& entry : storedAt) taken.insert(entry.first);
+  auto nextRoom = room.begin();
+  int fresh = 1;
+  for (const int number : displaced) {
+    int to = 0;
+    if (nextRoom != room.end()) {
+      to = *nextRoom++;
+    } else {
+      while (Contains(taken, fresh)) ++fresh;
+      to = fresh;
+    }
+    taken.insert(to);
+    plan.moves[number] = to;
+  }
+
+  // Present monitors on numbers whose values left without others arriving start with their pattern.
+  for (const auto& [number, identity] : presentAt) {
+    const bool left = plan.moves.count(number) != 0;
+    const bool arrived = Contains(targets, number);
+    const bool copied = std::any_of(plan.patternCopies.begin(), plan.patternCopies.end(),
+                                    [number = number](const auto& copy) { return copy.first == number; });
+    if (left && !arrived && !copied) plan.patternCopies.emplace_back(number, number);
+  }
+
+  // Identities recorded: each identified monitor's, where its number does not hold it already.
+  for (const auto& [number, identity] : presentAt) {
+    if (identity.empty() || presentUses[identity] > 1 || Contains(targets, number)) continue;
+    if (storedIdentity(number) != identity || plan.moves.count(number) != 0) plan.identities.push_back({number, identity});
+  }
+  return plan;
+}
+
+}  // namespace quadrelle
