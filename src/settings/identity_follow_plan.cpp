@@ -7,9 +7,9 @@ namespace {
 
 bool Contains(const std::set<int>& numbers, int number) { return numbers.count(number) != 0; }
 
-}  // namespace
+std::string WithoutConnector(const std::string& identity) { return identity.substr(0, identity.find('@')); }
 
-std::string IdentityModel(const std::string& identity) { return identity.substr(0, identity.find_first_of("-@")); }
+}  // namespace
 
 IdentityFollowPlan PlanIdentityFollow(const std::vector<NumberedIdentity>& stored, const std::set<int>& occupied,
                                       const std::vector<NumberedIdentity>& present) {
@@ -57,41 +57,53 @@ IdentityFollowPlan PlanIdentityFollow(const std::vector<NumberedIdentity>& store
     const std::string owner = storedIdentity(number);
     const bool ownerIsPresent = presentUses.count(owner) != 0;
     if (Contains(sources, number) || !Contains(occupied, number) || owner.empty() || ownerIsPresent) continue;
-    if (IdentityModel(owner) == IdentityModel(presentAt[number])) continue;
+    // One of two twins, known with its connector before and without it now (or the reverse).
+    if (WithoutConnector(owner) == WithoutConnector(presentAt[number])) continue;
     displaced.push_back(number);
-    plan.patternCopies.emplace_back(number, number);
   }
   std::sort(displaced.begin(), displaced.end());
 
-  // Where displaced values go: a number just left that nobody sits on, else the lowest unused one.
-  std::vector<int> room;
+  // Where displaced values go: a number just left that no identified monitor sits on (values
+  // nobody owns preferably to one a monitor without identity sits on, as they would by number;
+  // a monitor's values preferably to one nobody sits on), else the lowest unused number.
+  std::vector<int> emptyRoom;
+  std::vector<int> anonymousRoom;
   for (const int source : sources) {
-    if (!Contains(targets, source) && presentAt.count(source) == 0) room.push_back(source);
+    if (Contains(targets, source)) continue;
+    const auto found = presentAt.find(source);
+    if (found == presentAt.end()) {
+      emptyRoom.push_back(source);
+    } else if (found->second.empty()) {
+      anonymousRoom.push_back(source);
+    }
   }
   std::set<int> taken(occupied);
   for (const auto& entry : presentAt) taken.insert(entry.first);
   for (const auto& entry : storedAt) taken.insert(entry.first);
-  auto nextRoom = room.begin();
   int fresh = 1;
-  for (const int number : displaced) {
-    int to = 0;
-    if (nextRoom != room.end()) {
-      to = *nextRoom++;
-    } else {
-      while (Contains(taken, fresh)) ++fresh;
-      to = fresh;
+  const auto takeRoom = [&](std::vector<int>& first, std::vector<int>& second) {
+    for (std::vector<int>* room : {&first, &second}) {
+      if (room->empty()) continue;
+      const int to = room->front();
+      room->erase(room->begin());
+      return to;
     }
-    taken.insert(to);
-    plan.moves[number] = to;
+    while (Contains(taken, fresh)) ++fresh;
+    taken.insert(fresh);
+    return fresh;
+  };
+  for (const int number : displaced) {
+    plan.moves[number] = storedIdentity(number).empty() ? takeRoom(anonymousRoom, emptyRoom)
+                                                        : takeRoom(emptyRoom, anonymousRoom);
   }
 
-  // Present monitors on numbers whose values left without others arriving start with their pattern.
-  for (const auto& [number, identity] : presentAt) {
-    const bool left = plan.moves.count(number) != 0;
-    const bool arrived = Contains(targets, number);
-    const bool copied = std::any_of(plan.patternCopies.begin(), plan.patternCopies.end(),
-                                    [number = number](const auto& copy) { return copy.first == number; });
-    if (left && !arrived && !copied) plan.patternCopies.emplace_back(number, number);
+  // Present monitors on numbers whose values left, with none arriving, start with their pattern.
+  std::set<int> destinations;
+  for (const auto& move : plan.moves) destinations.insert(move.second);
+  for (const auto& entry : presentAt) {
+    if (plan.moves.count(entry.first) != 0 && !Contains(destinations, entry.first)) {
+      plan.patternCopies.emplace_back(entry.first, entry.first);
+    }
   }
 
   // Identities recorded: each identified monitor's, where its number does not hold it already.

@@ -35,15 +35,12 @@ struct IdentityFollowPlan {
 //
 // A present monitor whose identity is stored under another number brings that number's values to
 // its own. The values it arrives on, when they are no other present monitor's, move to a number
-// nobody sits on: a number just left free, else the lowest unused one. A monitor whose identity is
-// stored nowhere takes the values of its number as before when they are no monitor's or the same
-// model's (a monitor replaced by its twin); those of another model's monitor are kept for it
+// just left free, else to the lowest unused one. A monitor whose identity is stored nowhere takes
+// the values of its number as before when they are nobody's or its own under the other form of a
+// twin's identity (with or without the connector); another monitor's values are kept for it
 // elsewhere, and the newcomer starts with a copy of their pattern. Monitors without an identity,
 // and numbers no present monitor claims, keep their values. Nothing is ever dropped.
 IdentityFollowPlan PlanIdentityFollow(const std::vector<NumberedIdentity>& stored, const std::set<int>& occupied,
                                       const std::vector<NumberedIdentity>& present);
-
-// The model part of an identity: up to the serial ("-") or the connector ("@").
-std::string IdentityModel(const std::string& identity);
 
 }  // namespace quadrelle

@@ -9,6 +9,7 @@
 #include "monitors/display_information.h"
 #include "monitors/monitor_info_library.h"
 #include "monitors/monitor_list.h"
+#include "monitors/win32/win32_monitor_identity_source.h"
 #include "monitors/win32/win32_system_monitor_source.h"
 #include "patterns/area_table.h"
 #include "platform/win32/ui/lifecycle_guard.h"
@@ -72,7 +73,8 @@ class CParquetaApp {
   Win32SystemMonitorSource systemMonitors_;
   // No monitor-information library is shipped: the system lists the monitors.
   UnavailableMonitorInfoLibrary monitorLibrary_;
-  DisplayInformation displays_{systemMonitors_, monitorLibrary_, codePage_};
+  Win32MonitorIdentitySource monitorIdentities_;
+  DisplayInformation displays_{systemMonitors_, monitorLibrary_, codePage_, monitorIdentities_};
   MonitorList monitors_;
   AreaTable areaTable_;
   DisplayChangeFlags displayChanges_;
