@@ -70,7 +70,7 @@ q_language() {
       Q_MENU_START_WITH_WINDOWS="Start with &Windows"
       Q_MENU_EXIT="&Exit"
       Q_SAVE_FAILED_TEXT="Failed to save a file. Retry the operation."
-      _q_settings_texts=("Monitor" "Monitor1" "&Apply" "&Edit" "&Delete" "&Close")
+      _q_settings_texts=("Monitor" "Monitor1 — Display1, 1920×1080" "&Apply" "&Edit" "&Delete" "&Close")
       ;;
     japanese)
       Q_MAIN_TITLE="分割パターン設定"
@@ -84,7 +84,7 @@ q_language() {
       Q_MENU_START_WITH_WINDOWS="Windows と同時に起動(&W)"
       Q_MENU_EXIT="終了(&E)"
       Q_SAVE_FAILED_TEXT="ファイルの保存に失敗しました。もう一度操作をやりなおしてください。"
-      _q_settings_texts=("モニター選択" "モニター1" "適用(&A)" "編集(&E)" "削除(&D)" "閉じる(&C)")
+      _q_settings_texts=("モニター選択" "モニター1 — Display1、1920×1080" "適用(&A)" "編集(&E)" "削除(&D)" "閉じる(&C)")
       ;;
   esac
   # "ID=text" of each of Q_SETTINGS_CONTROLS, as q_control_texts prints them.
