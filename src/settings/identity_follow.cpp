@@ -107,7 +107,7 @@ class Follower {
 
   bool Write(const IdentityFollowPlan& plan, const Before& before, const std::vector<NumberedIdentity>& present,
              bool setChanged, const std::string& leftSet, const std::string& monitorSet) {
-    store_.BeginGroupedWrite();
+    GroupedWrite group(store_);
     bool ok = true;
     for (const auto& move : plan.moves) ok = store_.WriteMonitorSection(file_, move.first, {}) && ok;
     for (const auto& [from, to] : plan.moves) {
@@ -130,7 +130,7 @@ class Follower {
       }
       ok = store_.WriteCurrentMonitorSet(file_, monitorSet) && ok;
     }
-    return store_.EndGroupedWrite() && ok;
+    return group.End() && ok;
   }
 
   void ChangeMemory(const IdentityFollowPlan& plan, const Before& before, const std::vector<NumberedIdentity>& present) {
@@ -146,7 +146,7 @@ class Follower {
 
   // Numbers of the pattern list are its positions; one it does not have falls back to "None".
   void ApplyInMemory(int displayNumber, int patternNumber) {
-    const bool known = patternNumber >= 0 && static_cast<size_t>(patternNumber) < dialog_.patterns.size();
+    const bool known = PatternAt(dialog_.patterns, patternNumber) != nullptr;
     dialog_.appliedPatterns.Apply(displayNumber, dialog_.patterns, known ? patternNumber : 0);
   }
 

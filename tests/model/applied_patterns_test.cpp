@@ -37,6 +37,22 @@ TEST(AppliedPatterns, AShownPatternLeavesTheAppliedOneAsItWas) {
   EXPECT_EQ(applied.Applied(2), nullptr);
 }
 
+TEST(AppliedPatterns, RenumberingMovesAllAtOnceSoThatASwapLosesNothing) {
+  const std::vector<Pattern> patterns = PatternList(10);
+  AppliedPatterns applied;
+  applied.Apply(1, patterns, 1);
+  applied.Apply(2, patterns, 2);
+  applied.Show(2, 7);
+  applied.Apply(5, patterns, 5);
+  applied.Renumber({{1, 2}, {2, 3}, {3, 1}});  // 3 holds nothing: number 1 is left without a pattern
+  EXPECT_EQ(applied.Applied(1), nullptr);
+  EXPECT_EQ(applied.AppliedNumber(2), 1);
+  EXPECT_EQ(applied.AppliedNumber(3), 2);
+  EXPECT_EQ(applied.ShownPosition(3), 7);
+  EXPECT_EQ(applied.ShownPosition(2), 1);
+  EXPECT_EQ(applied.AppliedNumber(5), 5) << "a number that does not move keeps its pattern";
+}
+
 TEST(AppliedPatterns, FallingBackToNoneFillsOnlyMonitorsWithoutAnAppliedPattern) {
   const std::vector<Pattern> patterns = PatternList(10);
   AppliedPatterns applied;
