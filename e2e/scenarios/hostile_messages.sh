@@ -2,14 +2,15 @@
 # Lifecycle messages from another program do nothing: WM_INITDIALOG with a bogus lParam sent and
 # posted to the main dialog and to the registration dialog, WM_DESTROY and WM_NCDESTROY posted
 # and sent to the main dialog and to a grid window, WM_NCCREATE and WM_CREATE with a bogus lParam
-# sent to the main dialog and to a grid window, and WM_QUIT posted to the main dialog. Afterwards the program still runs, answers, and
+# sent to the main dialog and to a grid window, WM_SETREDRAW(TRUE) posted and sent to a hidden
+# grid window (which stays hidden), and WM_QUIT posted to the main dialog. Afterwards the program still runs, answers, and
 # opens its dialog from the tray; "&Exit" still ends it cleanly, and it starts again (its
 # single-instance mutex was released).
 source "$(dirname "$0")/../lib/harness.sh"
 source "$E2E_LIB/quadrelle.sh"
 e2e_begin hostile_messages desktop
 
-WM_CREATE=0x0001 WM_DESTROY=0x0002 WM_QUIT=0x0012 WM_NCCREATE=0x0081 WM_NCDESTROY=0x0082 WM_INITDIALOG=0x0110
+WM_CREATE=0x0001 WM_DESTROY=0x0002 WM_SETREDRAW=0x000B WM_QUIT=0x0012 WM_NCCREATE=0x0081 WM_NCDESTROY=0x0082 WM_INITDIALOG=0x0110
 BOGUS=0x12345678
 
 e2e_require "the program starts" q_start
@@ -51,6 +52,11 @@ hostile "WM_CREATE with a bogus lParam sent to a grid window" send "$grid" $WM_C
 hostile "WM_NCDESTROY posted to a grid window" post "$grid" $WM_NCDESTROY
 hostile "WM_DESTROY sent to a grid window" send "$grid" $WM_DESTROY
 e2e_equal "the grid window is the same" "$grid" "$(e2e_driver find --exe="$Q_EXE" --title=GridWnd | head -n 1)"
+# The default handling of WM_SETREDRAW(TRUE) makes a window visible: the hidden grid window
+# must not become a black window over the whole monitor.
+hostile "WM_SETREDRAW(TRUE) posted to the hidden grid window" post "$grid" $WM_SETREDRAW 1
+hostile "WM_SETREDRAW(TRUE) sent to the hidden grid window" send "$grid" $WM_SETREDRAW 1
+e2e_check "the grid window stays hidden" q_no_overlay_visible
 
 dialog=$(q_open_pattern_settings)
 e2e_check "the pattern settings dialog opens from the tray" test -n "$dialog"

@@ -181,6 +181,11 @@ LRESULT CGridWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETCURSOR:
       if (LOWORD(lParam) == HTCLIENT && inputHandler_ != nullptr && inputHandler_->OnSetCursor(*this)) return TRUE;
       return DefaultProcessing(message, wParam, lParam);
+    case WM_SETREDRAW:
+      // The default handling of a redraw switched on sets WS_VISIBLE: a hidden grid window would
+      // appear black over the whole monitor. This program never sends it; another one may.
+      if (!Window::IsVisible()) return 0;
+      return DefaultProcessing(message, wParam, lParam);
     case WM_CLOSE:
       return 0;  // the user cannot close a grid window
     case WM_DESTROY:
