@@ -72,6 +72,7 @@ IniDocument IniDocument::Parse(std::string_view bytes, const AnsiCodePage& ansi)
   IniDocument document;
   const DetectedEncoding detected = DetectIniEncoding(bytes);
   document.encoding_ = detected.encoding;
+  document.uncertainEncoding_ = detected.uncertain;
   bool endingSeen = false;
   const auto addLine = [&document, &endingSeen](Line line) {
     if (!endingSeen && line.ending != IniLineEnding::None) {

@@ -31,6 +31,9 @@ class IniDocument {
   // whole file is written as UTF-16LE with a byte-order mark instead, so that no text is lost.
   std::string Serialize(const AnsiCodePage& ansi) const;
   IniEncoding Encoding() const { return encoding_; }
+  // False for a file whose encoding could not be told (DetectedEncoding::uncertain): it is read,
+  // never written.
+  bool Writable() const { return !uncertainEncoding_; }
 
   // The value of the first key of that name in the first section of that name (names compared
   // without regard to ASCII case, surrounding blanks ignored), as it stands in the file; a view
@@ -87,6 +90,7 @@ class IniDocument {
   std::unordered_map<std::u16string, std::vector<size_t>> index_;
   size_t removedBlocks_ = 0;
   IniEncoding encoding_ = IniEncoding::Utf16LE;
+  bool uncertainEncoding_ = false;
   IniLineEnding newLineEnding_ = IniLineEnding::CrLf;  // the file's first line ending
 };
 

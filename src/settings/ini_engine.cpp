@@ -16,6 +16,7 @@ std::optional<IniEngine::LoadedFile> IniEngine::Load(const std::u16string& file)
     return LoadedFile{};
   }
   IniDocument document = IniDocument::Parse(*bytes, ansi_);
+  if (!document.Writable()) return std::nullopt;
   return LoadedFile{std::move(bytes), std::move(document)};
 }
 

@@ -19,9 +19,10 @@ namespace quadrelle {
 // key names matched without regard to ASCII case, the first match wins, values trimmed of blanks,
 // files and sections created by the first write, every other line kept as it was.
 //
-// Files in UTF-16 (LE or BE) or UTF-8 with a byte-order mark are read as such, others in the ANSI
-// code page; a file is written back in its own encoding, a new file as UTF-16LE with a byte-order
-// mark. Every write replaces the whole file atomically; a failed write leaves the old file as it
+// Files in UTF-16 (LE or BE) or UTF-8 with a byte-order mark are read as such, UTF-16LE without
+// one as DetectIniEncoding tells it, others in the ANSI code page; a file is written back in its
+// own encoding (UTF-16LE always with the mark), a new file as UTF-16LE with a byte-order mark. A
+// file that may be UTF-16LE but cannot be told is never written. Every write replaces the whole file atomically; a failed write leaves the old file as it
 // was and returns false. Writes to an empty path fail without touching anything, reads of it
 // give the defaults.
 //
@@ -103,8 +104,8 @@ class IniEngine {
     bool refused = false;  // a write was refused: nothing of the group goes into this file
   };
 
-  // The file as it is now; nothing when it exists but cannot be read, so that a write never
-  // replaces a file whose content it does not know.
+  // The file as it is now; nothing when it exists but cannot be read or its encoding cannot be
+  // told, so that a write never replaces a file whose content it does not know.
   std::optional<LoadedFile> Load(const std::u16string& file) const;
   struct ParsedFile {
     std::u16string path;

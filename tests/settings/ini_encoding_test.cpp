@@ -57,6 +57,44 @@ TEST(IniEncodings, ReadsEachEncodingAndWritesItBackInTheSameOne) {
   }
 }
 
+TEST(IniEncodings, AUtf16FileWithoutByteOrderMarkIsNeverWrittenIntoAsAnsi) {
+  const struct {
+    const char* what;
+    std::string before;
+    bool written;     // false: the file is too doubtful to write, and stays as it was
+    std::string after;
+  } cases[] = {
+      {"an ASCII first line: UTF-16LE, written back with the mark",
+       Utf16LE(u"[Monitor1]\r\nSetPattern=3\r\n[ゾーン]\r\nk=表計算\r\n"), true,
+       "\xFF\xFE" + Utf16LE(u"[Monitor1]\r\nSetPattern=3\r\n[ゾーン]\r\nk=表計算\r\nn=パターン\r\n")},
+      {"one ASCII line without a line end", Utf16LE(u"[A]"), true,
+       "\xFF\xFE" + Utf16LE(u"[A]\r\n[ゾーン]\r\nn=パターン\r\n")},
+      {"a first line with a character beyond ASCII", Utf16LE(u"[ゾーン]\r\nk=表計算\r\n"), false,
+       Utf16LE(u"[ゾーン]\r\nk=表計算\r\n")},
+      {"an odd number of bytes", Utf16LE(u"[A]\r\n") + "x", false, Utf16LE(u"[A]\r\n") + "x"},
+      {"ANSI text that cannot hold the value becomes UTF-16LE as a whole", "[A]\r\nk=1\r\n", true,
+       "\xFF\xFE" + Utf16LE(u"[A]\r\nk=1\r\n[ゾーン]\r\nn=パターン\r\n")},
+  };
+  for (const auto& c : cases) {
+    testing::MemoryFileSystem files;
+    IconvCodePage westernEuropean(1252);
+    IniEngine ini(files, westernEuropean);
+    files.files[kFile] = c.before;
+    EXPECT_EQ(ini.WriteString(kFile, u"ゾーン", u"n", u"パターン"), c.written) << c.what;
+    EXPECT_EQ(files.files[kFile], c.after) << c.what;
+    if (c.written) {
+      EXPECT_EQ(ini.ReadString(kFile, u"ゾーン", u"n", u"", 64), u"パターン") << c.what;
+    }
+  }
+  // Read, the ASCII-first-line file gives its values as they are.
+  testing::MemoryFileSystem files;
+  IconvCodePage westernEuropean(1252);
+  IniEngine ini(files, westernEuropean);
+  files.files[kFile] = Utf16LE(u"[Monitor1]\r\nSetPattern=3\r\n[ゾーン]\r\nk=表計算\r\n");
+  EXPECT_EQ(ini.ReadInt(kFile, u"Monitor1", u"SetPattern", 0), 3);
+  EXPECT_EQ(ini.ReadString(kFile, u"ゾーン", u"k", u"", 64), u"表計算");
+}
+
 class AnsiFileTest : public ::testing::Test {
  protected:
   testing::MemoryFileSystem files;
