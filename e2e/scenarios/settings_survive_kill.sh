@@ -103,10 +103,6 @@ start_watcher() {
   local event=${1% *} ordinal=${1#* }
   rm -f "$killed_file" "$E2E_OUT/inotify.err" "$E2E_OUT/events.fifo"
   mkfifo "$E2E_OUT/events.fifo"
-  inotifywait -m -e create,close_write,moved_from,moved_to,delete --format '%e %f' "$folder" \
-    >"$E2E_OUT/events.fifo" 2>"$E2E_OUT/inotify.err" &
-  watcher_pid=$!
-  E2E_PIDS+=("$watcher_pid")
   (
     # Only shell built-ins between the event and the kill: the moment aimed at lasts about a
     # millisecond.
@@ -120,11 +116,18 @@ start_watcher() {
   ) &
   reader_pid=$!
   E2E_PIDS+=("$reader_pid")
-  e2e_wait_until 5000 grep -q "Watches established" "$E2E_OUT/inotify.err"
+  inotifywait -m -e create,close_write,moved_from,moved_to,delete --format '%e %f' "$folder" \
+    2>"$E2E_OUT/inotify.err" >"$E2E_OUT/events.fifo" &
+  watcher_pid=$!
+  E2E_PIDS+=("$watcher_pid")
+  e2e_wait_until 15000 grep -q "Watches established" "$E2E_OUT/inotify.err" && return 0
+  e2e_log "the watcher did not start: $(cat "$E2E_OUT/inotify.err" 2>&1)"
+  stop_watcher
+  return 1
 }
 stop_watcher() {
-  kill "$watcher_pid" 2>/dev/null; wait "$watcher_pid" 2>/dev/null
-  wait "$reader_pid" 2>/dev/null
+  kill "$watcher_pid" "$reader_pid" 2>/dev/null
+  wait "$watcher_pid" "$reader_pid" 2>/dev/null
 }
 
 start_program() { q_start && echo "$Q_PID" >"$pid_file"; }
@@ -141,7 +144,8 @@ for ((r = 0; r < rounds; r++)); do
     round=$((round + 1))
     "prepare_$kind"
     echo "--- round $round: $kind, kill at $trigger" >>"$E2E_OUT/events.log"
-    start_watcher "$trigger" || { e2e_fail "round $round: the watcher does not start"; break 2; }
+    start_watcher "$trigger" || start_watcher "$trigger" ||
+      { e2e_fail "round $round: the watcher does not start"; break 2; }
     start_program || { e2e_fail "round $round: the program does not start"; break 2; }
     if [[ $kind == hint ]]; then
       program_ready && q_tick_hint_box
