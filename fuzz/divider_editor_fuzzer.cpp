@@ -121,8 +121,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Reader in(data, size);
   const int width = 16 + static_cast<int>(in.Word() % 7680);
   const int height = 16 + static_cast<int>(in.Word() % 4320);
-  journal = " monitor " + std::to_string(width) + "x" + std::to_string(height);
-  DividerEditor editor(width, height);
+  // Drag distances as a system may set them, at 48 to 287 DPI; the snapping to the minimum area
+  // width removes and replaces dividers, which the invariants must survive.
+  const int dragWidth = static_cast<int>(in.Byte() % 24);
+  const int dragHeight = static_cast<int>(in.Byte() % 24);
+  const int dpi = 48 + static_cast<int>(in.Byte() % 240);
+  journal = " monitor " + std::to_string(width) + "x" + std::to_string(height) + " drag " +
+            std::to_string(dragWidth) + "x" + std::to_string(dragHeight) + " dpi " + std::to_string(dpi);
+  DividerEditor editor(width, height, TolerancesFor(dragWidth, dragHeight, dpi));
   bool held = false;
   while (!in.AtEnd()) {
     const unsigned kind = in.Byte() % 7;

@@ -17,7 +17,7 @@ dialog=$(q_open_pattern_settings)
 e2e_require "the pattern settings dialog opens" test -n "$dialog"
 
 e2e_equal "nine thumbnails, pattern 7 selected in its framed picture, the user's with the User picture" \
-  "0:0:0 1:1:0 2:2:0 3:3:0 4:4:0 5:5:0 6:6:0 7:16:1 8:8:0 " "$(pat_item_summary "$dialog")"
+  "0:0:0 1:1:0 2:2:0 3:3:0 4:4:0 5:5:0 6:6:0 7:16:1 8:18:0 " "$(pat_item_summary "$dialog")"
 e2e_equal "the items' names" "None Pattern1 Pattern2 Pattern3 Pattern4 Pattern5 Pattern6 Pattern7 Work" \
   "$(pat_items "$dialog" | e2e_field text | tr '\n' ' ' | sed 's/ $//')"
 e2e_equal "Apply is disabled for the applied pattern" 0 "$(pat_enabled "$dialog" $PAT_APPLY)"
@@ -30,7 +30,7 @@ e2e_check "Apply is enabled for it" pat_enabled_becomes "$dialog" $PAT_APPLY 1
 e2e_check "Apply is clicked" q_click_control "$dialog" $PAT_APPLY
 e2e_check "\"SetPattern\" = 3 is written" pat_ini_becomes Monitor1 SetPattern 3
 e2e_equal "the frame moved to pattern 3, which stays selected" \
-  "0:0:0 1:1:0 2:2:0 3:12:1 4:4:0 5:5:0 6:6:0 7:7:0 8:8:0 " "$(pat_item_summary "$dialog")"
+  "0:0:0 1:1:0 2:2:0 3:12:1 4:4:0 5:5:0 6:6:0 7:7:0 8:18:0 " "$(pat_item_summary "$dialog")"
 e2e_check "Apply is disabled again" pat_enabled_becomes "$dialog" $PAT_APPLY 0
 
 e2e_check "a click on empty space below the items" eval 'read -r l t r b < <(e2e_driver rect "$(e2e_driver controls "$dialog" | grep -P "^id=$PAT_LIST\t" | e2e_field hwnd)") && e2e_click $(( l + 20 )) $(( b - 10 ))'

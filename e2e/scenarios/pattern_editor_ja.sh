@@ -17,7 +17,7 @@ e2e_require "the program starts" q_start
 e2e_require "its tray icon appears" q_wait_tray_icon
 dialog=$(q_open_pattern_settings)
 e2e_require "the pattern settings dialog opens" test -n "$dialog"
-e2e_equal "the user pattern's item, framed" "作業用 17" "$(pat_item "$dialog" 8 text) $(pat_item "$dialog" 8 image)"
+e2e_equal "the user pattern's item, framed" "作業用 19" "$(pat_item "$dialog" 8 text) $(pat_item "$dialog" 8 image)"
 e2e_screenshot_around pattern-list-ja "$(e2e_driver windows --exe="$Q_EXE" --class='#32770' --title="$Q_MAIN_TITLE" --visible | e2e_field rect)"
 
 grid=$(pat_start_editing "$dialog" 8)
@@ -25,7 +25,7 @@ e2e_require "Edit shows the grid window" test -n "$grid"
 e2e_wait_until 3000 pat_hint_bar >/dev/null
 bar=$(pat_hint_bar)
 e2e_require "the hint bar is shown" test -n "$bar"
-e2e_equal "the hint bar's Japanese text" "[Esc] : キャンセル　[Delete] : セパレータ削除　右クリック : 保存" \
+e2e_equal "the hint bar's Japanese text" 'ドラッグ : セパレータを描く　セパレータをドラッグ : 移動　クリックして [Delete] : 削除\n右クリック : 保存　[Esc] : キャンセル　セパレータは6本まで' \
   "$(q_control_text "$bar" $PAT_HINT_BAR_TEXT)"
 e2e_equal "the hint bar's text is not cut off" "" "$(e2e_driver clipped-texts "$bar" --font="ＭＳ Ｐゴシック" --points=9)"
 e2e_screenshot editor-ja

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The divider editor on the user's patterns: "Save" over a pattern that the monitor applies and
 # that has a registration writes its new divider text, drops the registration, and the next
-# Shift-drag snaps into the new areas; [Esc] during a drag ends the edit and discards it; with
-# six dividers a seventh cannot be started and a click without dragging adds nothing; a pattern
+# Shift-drag snaps into the new areas; [Esc] during a drag asks, then ends the edit and discards
+# it; with six dividers a seventh cannot be started (the hint bar says why) and a click without
+# dragging adds nothing; a pattern
 # emptied of its dividers is not saved (message 106) and the edit goes on.
 source "$(dirname "$0")/../lib/harness.sh"
 source "$E2E_LIB/quadrelle.sh"
@@ -20,7 +21,7 @@ e2e_require "the program starts" q_start
 e2e_require "its tray icon appears" q_wait_tray_icon
 dialog=$(q_open_pattern_settings)
 e2e_require "the pattern settings dialog opens" test -n "$dialog"
-e2e_equal "the applied user pattern is selected and framed" "1 17" \
+e2e_equal "the applied user pattern is selected and framed" "1 19" \
   "$(pat_item "$dialog" 8 selected) $(pat_item "$dialog" 8 image)"
 e2e_equal "Delete is enabled for it" 1 "$(pat_enabled "$dialog" $PAT_DELETE)"
 
@@ -44,8 +45,11 @@ grid=$(pat_start_editing "$dialog" 8)
 e2e_require "Edit shows the grid window again" test -n "$grid"
 e2e_xdotool mousemove 1440 500 sleep 0.1 mousedown 1 sleep 0.1 mousemove 900 500 sleep 0.1 mousemove 600 500 sleep 0.2
 e2e_key Escape
-e2e_check "[Esc] ends the edit: the grid window is hidden" pat_no_grid_visible
+box=$(q_dialog "$Q_HINT_TITLE" --visible --wait=5000 | head -n 1)
+e2e_require "[Esc] asks whether to discard the moved divider" test -n "$box"
 e2e_xdotool mouseup 1
+e2e_check "Yes" q_click_control "$box" 6
+e2e_check "[Esc] ends the edit: the grid window is hidden" pat_no_grid_visible
 e2e_check "the pattern settings dialog is back" q_dialog "$Q_MAIN_TITLE" --visible --wait=5000
 e2e_equal "nothing was saved" "(0.750,0.000,0.750,1.000)" "$(pat_ini Pattern8 PatternData)"
 
@@ -63,7 +67,14 @@ e2e_require "[Down] moves the selection to the pattern of six dividers" pat_sele
 grid=$(pat_edit_selected "$dialog")
 e2e_require "Edit on it" test -n "$grid"
 pat_drag 1700 100 1705 900
+bar=$(pat_hint_bar)
+e2e_equal "the hint bar says why no seventh divider came" \
+  "Six dividers is the limit: select one and press [Delete] before drawing another." \
+  "$(q_control_text "$bar" $PAT_HINT_BAR_TEXT)"
+e2e_screenshot editor-divider-limit
 e2e_xdotool mousemove 1800 300 sleep 0.1 click 1 sleep 0.2
+e2e_equal "the next click shows the usual hints again" "Drag: draw a divider" \
+  "$(q_control_text "$bar" $PAT_HINT_BAR_TEXT | cut -c1-20)"
 pat_editor_menu 1800 600
 e2e_check "\"Save\" is chosen" q_choose_menu_item $PAT_CMD_SAVE
 e2e_check "the edit ends" pat_no_grid_visible
@@ -86,6 +97,9 @@ e2e_check "the message closes" q_dialog_gone "$Q_HINT_TITLE"
 e2e_check "the edit goes on" eval '[[ -n $(pat_visible_grid 500) ]]'
 e2e_equal "the pattern is kept" "(0.750,0.000,0.750,1.000)" "$(pat_ini Pattern8 PatternData)"
 e2e_key Escape
+box=$(q_dialog "$Q_HINT_TITLE" --visible --wait=5000 | head -n 1)
+e2e_require "[Esc] asks, the divider being deleted" test -n "$box"
+e2e_check "Yes" q_click_control "$box" 6
 e2e_check "[Esc] ends it" pat_no_grid_visible
 
 e2e_end

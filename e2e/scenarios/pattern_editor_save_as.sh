@@ -26,8 +26,10 @@ bar=$(pat_hint_bar)
 e2e_require "the hint bar is shown" test -n "$bar"
 read -r bar_left bar_top bar_right bar_bottom < <(e2e_driver rect "$bar")
 e2e_equal "at the monitor's bottom-left corner" "0 1080" "$bar_left $bar_bottom"
-e2e_equal "with the keys' names" "[Esc]: cancel  [Delete]: delete divider  Right-click: save" \
+e2e_equal "with how to draw, move, delete and save, and the limit" \
+  'Drag: draw a divider   Drag a divider: move it   Click it, then [Delete]: delete it\nRight-click: save   [Esc]: cancel   At most six dividers' \
   "$(q_control_text "$bar" $PAT_HINT_BAR_TEXT)"
+e2e_equal "the hint bar's text is not cut off" "" "$(e2e_driver clipped-texts "$bar" --font=Arial --points=9)"
 
 pat_drag 960 100 965 900
 pat_drag 1000 500 1800 510
@@ -56,10 +58,10 @@ e2e_equal "with the divider text" "(0.500,0.000,0.500,1.000)(0.500,0.463,1.000,0
 e2e_check "the grid window is hidden" pat_no_grid_visible
 dialog=$(q_dialog "$Q_MAIN_TITLE" --visible --wait=5000 | head -n 1)
 e2e_require "the pattern settings dialog is back" test -n "$dialog"
-e2e_equal "the list shows the new pattern" "Halves 8" \
+e2e_equal "the list shows the new pattern with its own picture" "Halves 18" \
   "$(pat_items "$dialog" | grep -P '^index=8\t' | awk -F'\t' '{ sub("text=", "", $2); sub("image=", "", $3); print $2, $3 }')"
 
-e2e_check "the new pattern is selected" pat_click_item "$dialog" 8
+e2e_equal "the new pattern is selected" 1 "$(pat_item "$dialog" 8 selected)"
 e2e_check "and applied" eval 'pat_enabled_becomes "$dialog" $PAT_APPLY 1 && q_click_control "$dialog" $PAT_APPLY'
 e2e_check "\"SetPattern\" = 8" pat_ini_becomes Monitor1 SetPattern 8
 e2e_check "the pattern settings dialog is closed" pat_close_settings "$dialog"

@@ -49,7 +49,7 @@ e2e_equal "the monitor not connected, on 11, stores 10" 10 "$(pat_ini Monitor5 S
 e2e_equal "the registration on 11 stores 10" 10 "$(pat_ini NOTEPAD RegistPattern)"
 e2e_equal "the registration on 9 is gone" "" "$(pat_ini CALC RegistPattern)"
 e2e_equal "eleven items" 11 "$(pat_item_count "$dialog")"
-e2e_equal "the applied pattern's item, now 9, is framed" "Ten 17 1" \
+e2e_equal "the applied pattern's item, now 9, is framed" "Ten 21 1" \
   "$(pat_item "$dialog" 9 text) $(pat_item "$dialog" 9 image) $(pat_item "$dialog" 9 selected)"
 
 e2e_end

@@ -10,7 +10,11 @@ constexpr std::uintptr_t kEscape = 0x1B;
 
 DialogKeyAction DecideDialogKey(unsigned message, std::uintptr_t virtualKey, const DialogKeyContext& context) {
   if (message != kKeyDown) return DialogKeyAction::PassOn;
+  if (context.renamingPattern && !context.isEditing && (virtualKey == kReturn || virtualKey == kEscape)) {
+    return DialogKeyAction::PassOn;
+  }
   if (virtualKey == kReturn) {
+    if (context.monitorListDroppedDown) return DialogKeyAction::PassOn;
     return context.focusOnMainDialogOrItsLists ? DialogKeyAction::Consume : DialogKeyAction::PassOn;
   }
   if (virtualKey == kEscape) {

@@ -11,6 +11,10 @@ struct DialogKeyContext {
   bool focusOnMainDialogOrItsLists = false;
   bool isEditing = false;
   bool hasHintBar = false;
+  // A pattern's name is being edited in the list: its field takes [Enter] and [Esc].
+  bool renamingPattern = false;
+  // The monitor combo box shows its list: [Enter] chooses from it and closes it.
+  bool monitorListDroppedDown = false;
 };
 
 enum class DialogKeyAction {
@@ -22,7 +26,8 @@ enum class DialogKeyAction {
 };
 
 // The dialog has no OK button and [Enter] must never end it; [Esc] ends a divider edit, and
-// otherwise closes the pattern settings dialog.
+// otherwise closes the pattern settings dialog. A rename in the list and the dropped-down
+// monitor list keep their own [Enter] (and the rename its [Esc], which cancels only it).
 DialogKeyAction DecideDialogKey(unsigned message, std::uintptr_t virtualKey, const DialogKeyContext& context);
 
 }  // namespace quadrelle

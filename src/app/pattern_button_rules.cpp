@@ -17,12 +17,11 @@ bool IsPatternApplicable(int selectedNumber, int appliedNumber) { return selecte
 int PatternImageIndex(int position, bool framed) {
   constexpr int kUserImage = kBuiltInPatternCount;        // 8
   constexpr int kFramedOffset = kBuiltInPatternCount + 1;  // 9
+  if (position >= kBuiltInPatternCount && position < kMaxPatternCount) {
+    return kFixedThumbnailCount + 2 * (position - kBuiltInPatternCount) + (framed ? 1 : 0);
+  }
   const int plain = position >= 0 && position < kBuiltInPatternCount ? position : kUserImage;
   return framed ? plain + kFramedOffset : plain;
-}
-
-std::u16string PatternNameFromLabel(std::u16string_view text) {
-  return std::u16string(text.substr(0, kMaxUserPatternNameLength));
 }
 
 }  // namespace quadrelle

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
 namespace quadrelle {
 
 // The pattern settings dialog's Delete and Edit buttons for the selected pattern position.
@@ -13,11 +10,12 @@ bool IsPatternEditable(int position, int patternCount);
 // Apply is offered when the selected pattern is not the one the monitor applies.
 bool IsPatternApplicable(int selectedNumber, int appliedNumber);
 
-// The thumbnail of a list item: its own picture for the built-in patterns, the "User" picture
-// for the others; the framed variant marks the monitor's applied pattern.
+// The image list holds the 18 drawn pictures first (patterns 0..7, the "User" picture, then
+// the same framed), then a plain and a framed picture for each user pattern's position, made
+// from its dividers.
+constexpr int kFixedThumbnailCount = 18;
+// The thumbnail of a list item: its own picture; the framed variant marks the monitor's
+// applied pattern. A position beyond the list's thirteen gets the "User" picture.
 int PatternImageIndex(int position, bool framed);
-
-// A label edit's text as a user pattern's name: its first ten characters.
-std::u16string PatternNameFromLabel(std::u16string_view text);
 
 }  // namespace quadrelle

@@ -103,13 +103,39 @@ EditorCursor CursorFor(const Divider& d) {
 
 }  // namespace
 
-DividerEditor::DividerEditor(int width, int height) : width_(width), height_(height) {}
+EditorTolerances TolerancesFor(int systemDragWidth, int systemDragHeight, int dpi) {
+  constexpr int kStandardDpi = 96;
+  if (dpi <= 0) dpi = kStandardDpi;
+  EditorTolerances tolerances;
+  tolerances.dragWidth = std::max(DividerEditor::kShortestDrag, systemDragWidth);
+  tolerances.dragHeight = std::max(DividerEditor::kShortestDrag, systemDragHeight);
+  tolerances.minimumAreaWidth = static_cast<int>(
+      (static_cast<long long>(DividerEditor::kMinimumAreaWidthAt96Dpi) * dpi + kStandardDpi / 2) / kStandardDpi);
+  return tolerances;
+}
+
+DividerEditor::DividerEditor(int width, int height, EditorTolerances tolerances)
+    : width_(width), height_(height), tolerances_(tolerances) {}
 
 void DividerEditor::Reset(std::vector<Divider> dividers) {
   dividers_ = std::move(dividers);
+  saved_ = dividers_;
   moveUnsettled_ = false;
+  dragging_ = false;
+  limitPressPending_ = false;
   state_ = EditState::Idle;
   current_.reset();
+}
+
+bool DividerEditor::HasUnsavedChanges() const {
+  const auto samePlace = [](const Divider& a, const Divider& b) {
+    return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
+  };
+  return !std::equal(dividers_.begin(), dividers_.end(), saved_.begin(), saved_.end(), samePlace);
+}
+
+bool DividerEditor::IsClick(Point from, Point to) const {
+  return Distance(from.x, to.x) < tolerances_.dragWidth && Distance(from.y, to.y) < tolerances_.dragHeight;
 }
 
 Divider* DividerEditor::CurrentDivider() {
@@ -140,6 +166,9 @@ EditorFeedback DividerEditor::Press(Point point) {
 
   state_ = EditState::Drawing;
   current_.reset();
+  pressPoint_ = point;
+  dragging_ = false;
+  limitPressPending_ = false;
   EditorCursor cursor = EditorCursor::Unchanged;
   for (std::size_t i = 0; i < dividers_.size(); ++i) {
     Divider& d = dividers_[i];
@@ -159,6 +188,7 @@ EditorFeedback DividerEditor::Press(Point point) {
   if (state_ == EditState::Drawing) {
     if (dividers_.size() >= static_cast<std::size_t>(kMaxDividers)) {
       state_ = EditState::Idle;
+      limitPressPending_ = true;
     } else {
       dividers_.push_back(Divider{point.x, point.y, point.x, point.y, kDividerWhite, kPenSolid});
       current_ = dividers_.size() - 1;
@@ -172,6 +202,7 @@ EditorFeedback DividerEditor::Move(Point point, bool leftHeld) {
   if (!leftHeld) return EditorFeedback{{}, CursorNear(point), MouseCapture::Unchanged};
 
   const std::vector<Divider> before = dividers_;
+  if (!dragging_ && !IsClick(pressPoint_, point)) dragging_ = true;
   EditorCursor cursor = EditorCursor::Unchanged;
   if (state_ == EditState::Drawing) {
     if (Divider* d = CurrentDivider()) {
@@ -181,10 +212,16 @@ EditorFeedback DividerEditor::Move(Point point, bool leftHeld) {
   } else if (state_ == EditState::Selected) {
     if (Divider* d = CurrentDivider()) {
       cursor = CursorFor(*d);
-      MoveSelected(point);
+      // Within the click distance the press only selects.
+      if (dragging_) MoveSelected(point);
     }
   }
-  return Changes(before, cursor, MouseCapture::Unchanged);
+  EditorFeedback feedback = Changes(before, cursor, MouseCapture::Unchanged);
+  if (limitPressPending_ && dragging_) {
+    limitPressPending_ = false;
+    feedback.dividerLimitReached = true;
+  }
+  return feedback;
 }
 
 EditorCursor DividerEditor::CursorNear(Point point) const {
@@ -204,9 +241,9 @@ void DividerEditor::MoveSelected(Point point) {
   const Divider old = moved;
   moveUnsettled_ = true;
   if (IsVertical(moved)) {
-    moved.x1 = moved.x2 = point.x;
+    moved.x1 = moved.x2 = SnappedToNeighbour(*current_, point.x);
   } else if (IsHorizontal(moved)) {
-    moved.y1 = moved.y2 = point.y;
+    moved.y1 = moved.y2 = SnappedToNeighbour(*current_, point.y);
   } else {
     return;
   }
@@ -232,7 +269,9 @@ EditorFeedback DividerEditor::Release() {
     if (state_ == EditState::Drawing) {
       FinishNewDivider();
     } else if (state_ == EditState::Selected) {
+      const bool moved = moveUnsettled_;
       ResnapAll();
+      if (moved) DropRedundantDividers();
     }
     moveUnsettled_ = false;
   } else if (state_ == EditState::Drawing) {
@@ -244,30 +283,128 @@ EditorFeedback DividerEditor::Release() {
 void DividerEditor::FinishNewDivider() {
   state_ = EditState::Idle;
   Divider* found = CurrentDivider();
-  current_.reset();
-  if (found == nullptr) return;
-  Divider& d = *found;
-  if (Distance(d.x1, d.x2) < kShortestDrag && Distance(d.y1, d.y2) < kShortestDrag) {
-    dividers_.erase(dividers_.begin() + static_cast<std::ptrdiff_t>(found - dividers_.data()));
+  if (found == nullptr) {
+    current_.reset();
     return;
   }
+  Divider& d = *found;
+  if (IsClick(Point{d.x1, d.y1}, Point{d.x2, d.y2})) {
+    dividers_.erase(dividers_.begin() + static_cast<std::ptrdiff_t>(*current_));
+    current_.reset();
+    return;
+  }
+  int from = 0;
+  int to = 0;
   if (Distance(d.y1, d.y2) < Distance(d.x1, d.x2)) {
     // Horizontal, at the height where the drag began.
-    if (d.x1 > d.x2) std::swap(d.x1, d.x2);
+    from = std::min(d.x1, d.x2);
+    to = std::max(d.x1, d.x2);
     d.y2 = d.y1;
+  } else {
+    // Vertical, also when both ways are equal, at the x where the drag began.
+    from = std::min(d.y1, d.y2);
+    to = std::max(d.y1, d.y2);
+    d.x2 = d.x1;
+  }
+  const bool vertical = IsVertical(d);
+  StretchEnds(d, vertical, from, to);
+  const int position = vertical ? d.x1 : d.y1;
+  const int snapped = SnappedToNeighbour(*current_, position);
+  if (snapped != position) {
+    if (vertical) {
+      d.x1 = d.x2 = snapped;
+    } else {
+      d.y1 = d.y2 = snapped;
+    }
+    StretchEnds(d, vertical, from, to);
+  }
+  DropRedundantDividers();
+  current_.reset();
+}
+
+// The ends of a horizontal (vertical) divider, laid from `from` to `to` along its line, each
+// stretched to the nearest perpendicular divider or edge that closes it; both are computed
+// before either is stored.
+void DividerEditor::StretchEnds(Divider& d, bool vertical, int from, int to) const {
+  if (!vertical) {
+    d.x1 = from;
+    d.x2 = to;
     const int left = SnapLeftClosed(dividers_, d.x1, d.y1);
     const int right = SnapRightClosed(dividers_, d.x2, d.y2, width_);
     d.x1 = left;
     d.x2 = right;
   } else {
-    // Vertical, also when both ways are equal, at the x where the drag began.
-    if (d.y1 > d.y2) std::swap(d.y1, d.y2);
-    d.x2 = d.x1;
+    d.y1 = from;
+    d.y2 = to;
     const int top = SnapUpClosed(dividers_, d.x1, d.y1);
     const int bottom = SnapDownClosed(dividers_, d.x2, d.y2, height_);
     d.y1 = top;
     d.y2 = bottom;
   }
+}
+
+// Where the divider at `index` goes when placed at `position` across its line: onto the nearest
+// edge or parallel divider whose span overlaps its own when that is closer than the minimum area
+// width, so that no sliver of an area is left between them; otherwise `position`.
+int DividerEditor::SnappedToNeighbour(std::size_t index, int position) const {
+  const int minimum = tolerances_.minimumAreaWidth;
+  if (minimum <= 0) return position;
+  const Divider& d = dividers_[index];
+  const bool vertical = IsVertical(d);
+  const int spanStart = vertical ? d.y1 : d.x1;
+  const int spanEnd = vertical ? d.y2 : d.x2;
+  int best = position;
+  long long bestDistance = minimum;
+  const auto consider = [&](int candidate) {
+    const long long distance = Distance(position, candidate);
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = candidate;
+    }
+  };
+  consider(0);
+  consider(vertical ? width_ : height_);
+  for (std::size_t i = 0; i < dividers_.size(); ++i) {
+    const Divider& other = dividers_[i];
+    if (i == index || (vertical ? !IsVertical(other) : !IsHorizontal(other))) continue;
+    const int otherStart = vertical ? other.y1 : other.x1;
+    const int otherEnd = vertical ? other.y2 : other.x2;
+    if (std::max(spanStart, otherStart) >= std::min(spanEnd, otherEnd)) continue;  // not face to face
+    consider(vertical ? other.x1 : other.y1);
+  }
+  return best;
+}
+
+// After the current divider was drawn or moved with snapping on: a divider that now lies on the
+// monitor's edge, or along another one that covers it, divides nothing and goes; so do the
+// dividers it now covers. The selection follows its divider, or ends with it.
+void DividerEditor::DropRedundantDividers() {
+  if (tolerances_.minimumAreaWidth <= 0 || !current_ || *current_ >= dividers_.size()) return;
+  const auto line = [](const Divider& d) { return IsVertical(d) ? d.x1 : d.y1; };
+  const auto start = [](const Divider& d) { return IsVertical(d) ? d.y1 : d.x1; };
+  const auto end = [](const Divider& d) { return IsVertical(d) ? d.y2 : d.x2; };
+  const auto covers = [&](const Divider& outer, const Divider& inner) {
+    return IsVertical(outer) == IsVertical(inner) && line(outer) == line(inner) && start(outer) <= start(inner) &&
+           end(inner) <= end(outer);
+  };
+  const Divider changed = dividers_[*current_];
+  bool dropChanged = line(changed) == 0 || line(changed) == (IsVertical(changed) ? width_ : height_);
+  for (std::size_t i = 0; i < dividers_.size() && !dropChanged; ++i) {
+    dropChanged = i != *current_ && covers(dividers_[i], changed);
+  }
+  std::vector<Divider> kept;
+  std::optional<std::size_t> current;
+  for (std::size_t i = 0; i < dividers_.size(); ++i) {
+    const bool isChanged = i == *current_;
+    if (isChanged ? dropChanged : (!dropChanged && covers(changed, dividers_[i]))) continue;
+    if (isChanged) current = kept.size();
+    kept.push_back(dividers_[i]);
+  }
+  if (kept.size() == dividers_.size()) return;
+  dividers_ = std::move(kept);
+  current_ = current;
+  if (!current_ && state_ == EditState::Selected) state_ = EditState::Idle;
+  CloseOpenEnds();
 }
 
 void DividerEditor::ResnapAll() {

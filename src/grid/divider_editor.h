@@ -25,11 +25,31 @@ enum class MouseCapture { Unchanged, Take, Release };
 
 // What one event asks of the window: the client rectangles whose look changed (the old and
 // the new place of every line that moved or changed colour), the cursor and the mouse capture.
+// `dividerLimitReached` is set once when the user drags away from every divider while six
+// already exist: the seventh is refused, and the user should be told why.
 struct EditorFeedback {
   std::vector<Rect> repaint;
   EditorCursor cursor = EditorCursor::Unchanged;
   MouseCapture capture = MouseCapture::Unchanged;
+  bool dividerLimitReached = false;
 };
+
+// The editor's distances in the monitor's own pixels, which the window scales for the
+// monitor's DPI.
+struct EditorTolerances {
+  // A press and release that moved less than this both ways is a click: it adds no divider and
+  // moves none.
+  int dragWidth = 5;
+  int dragHeight = 5;
+  // No area may be narrower: a divider drawn or moved closer than this to a parallel divider
+  // (whose span overlaps its own) or to the monitor's edge is snapped onto it. 0 snaps nothing.
+  int minimumAreaWidth = 0;
+};
+
+// The tolerances for a monitor of that DPI: the system's drag distance there (never below the
+// 5 pixels under which a drag was always too short) and a minimum area of 48 pixels at 96 DPI,
+// scaled, so that an area stays wide enough to hold a window's caption buttons.
+EditorTolerances TolerancesFor(int systemDragWidth, int systemDragHeight, int dpi);
 
 // The divider editor of one grid window, driven by its mouse and key events in pixels relative
 // to the monitor's top-left corner. The user draws a divider by dragging, selects one by
@@ -42,14 +62,18 @@ class DividerEditor {
   static constexpr int kHitDistance = 4;
   // Pixels within which the cursor over a divider shows which way it moves.
   static constexpr int kNearDistance = 5;
-  // A drag shorter than this both ways makes no divider.
+  // A drag shorter than this both ways is always a click, whatever the system's drag distance.
   static constexpr int kShortestDrag = 5;
+  // The narrowest area at 96 DPI.
+  static constexpr int kMinimumAreaWidthAt96Dpi = 48;
 
   // The monitor's whole width and height.
-  DividerEditor(int width, int height);
+  DividerEditor(int width, int height, EditorTolerances tolerances = {});
 
-  // Holds these dividers, idle, nothing selected.
+  // Holds these dividers, idle, nothing selected; they are what "unsaved changes" compare with.
   void Reset(std::vector<Divider> dividers);
+  // The dividers differ from those of the last Reset in place or number (not in colour).
+  bool HasUnsavedChanges() const;
 
   EditorFeedback Press(Point point);
   // `leftHeld` is whether the left button is down. A point outside the monitor (right and
@@ -73,6 +97,10 @@ class DividerEditor {
  private:
   EditorCursor CursorNear(Point point) const;
   void MoveSelected(Point point);
+  bool IsClick(Point from, Point to) const;
+  int SnappedToNeighbour(std::size_t index, int position) const;
+  void StretchEnds(Divider& d, bool vertical, int from, int to) const;
+  void DropRedundantDividers();
   void FinishNewDivider();
   void SettleLostRelease();
   void ResnapAll();
@@ -83,11 +111,19 @@ class DividerEditor {
 
   int width_;
   int height_;
+  EditorTolerances tolerances_;
   std::vector<Divider> dividers_;
+  std::vector<Divider> saved_;  // as Reset gave them
   EditState state_ = EditState::Idle;
   std::optional<std::size_t> current_;
   // The selected divider moved since the last release: the others are not snapped yet.
   bool moveUnsettled_ = false;
+  // Where the left button went down; the selected divider moves only once the drag has left
+  // the click distance around it.
+  Point pressPoint_{};
+  bool dragging_ = false;
+  // A press away from every divider with six of them: refused, told once it becomes a drag.
+  bool limitPressPending_ = false;
 };
 
 // The save commands the editor's menu offers, from the position of the edited pattern in the

@@ -92,6 +92,11 @@
 /* Divider editor's hint bar (IDD_HINT_BAR) */
 #define IDC_HINT_BAR_TEXT 1014
 
+/* What the pattern name may hold, beside its field (IDD_PATTERN_NAME) and under the pattern
+   list, whose labels are renamed in place (IDD_PATTERN_SETTINGS). */
+#define IDC_PATTERN_NAME_LIMIT 1130
+#define IDC_RENAME_LIMIT 1131
+
 /* Registration dialog (IDD_REGISTRATION); Close is IDCANCEL (2). */
 #define IDC_REGISTRATION_DELETE 1001
 #define IDC_REGISTRATION_CHANGE 1002
@@ -134,6 +139,9 @@
 #define IDS_FIRST_START_TEXT 2201       /* and its text */
 #define IDS_MONITOR_ITEM_NAMED 2300     /* monitor combo item: %1 "Monitor2", %2 name, %3 width, %4 height */
 #define IDS_MONITOR_ITEM_UNNAMED 2301   /* monitor combo item of a monitor without a name: %1, %3, %4 */
+#define IDS_EDITOR_DIVIDER_LIMIT 2250    /* the hint bar when a seventh divider was refused */
+#define IDS_EDITOR_DISCARD_QUESTION 2251 /* [Esc] in the divider editor with changes not saved */
+#define IDS_PATTERN_NAME_EMPTY 2252      /* "Save as" or a rename without a name */
 #define IDS_APP_TITLE 57344              /* message-box caption and instance mutex name */
 
 #endif /* QUADRELLE_RESOURCES_RESOURCE_IDS_H */

@@ -14,7 +14,7 @@ struct KeyCase {
   const char* name;
   unsigned message;
   std::uintptr_t key;
-  DialogKeyContext context;  // focus on the dialog or its lists, editing, hint bar
+  DialogKeyContext context;  // focus on the dialog or its lists, editing, hint bar, renaming, list dropped down
   DialogKeyAction action;
 };
 
@@ -36,7 +36,14 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"EscapeDuringAnEditEndsIt", kKeyDown, kEscape, {false, true, true}, DialogKeyAction::EndEditingAndConsume},
         KeyCase{"EscapeWithAHintBarIsNotSwallowed", kKeyDown, kEscape, {false, false, true}, DialogKeyAction::CloseSettings},
         KeyCase{"EscapeAsCharacterGoesOn", kChar, kEscape, {true, false, false}, DialogKeyAction::PassOn},
-        KeyCase{"OtherKeysGoOn", kKeyDown, kTab, {true, true, false}, DialogKeyAction::PassOn}),
+        KeyCase{"OtherKeysGoOn", kKeyDown, kTab, {true, true, false}, DialogKeyAction::PassOn},
+        KeyCase{"EscapeDuringARenameCancelsOnlyTheRename", kKeyDown, kEscape, {false, false, false, true},
+                DialogKeyAction::PassOn},
+        KeyCase{"EnterDuringARenameEndsIt", kKeyDown, kReturn, {false, false, false, true}, DialogKeyAction::PassOn},
+        KeyCase{"EnterOnTheDroppedDownMonitorListClosesIt", kKeyDown, kReturn, {true, false, false, false, true},
+                DialogKeyAction::PassOn},
+        KeyCase{"EscapeOnTheDroppedDownMonitorListStillCloses", kKeyDown, kEscape, {true, false, false, false, true},
+                DialogKeyAction::CloseSettingsAndConsume}),
     [](const testing::TestParamInfo<KeyCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -39,25 +39,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, PatternEditButton,
 namespace quadrelle {
 namespace {
 
-TEST(PatternList, BuiltInPatternsHaveTheirOwnPictureAndUserPatternsShareOne) {
+TEST(PatternList, EveryPatternHasAPictureOfItsOwn) {
   EXPECT_EQ(PatternImageIndex(0, false), 0);
   EXPECT_EQ(PatternImageIndex(7, false), 7);
-  EXPECT_EQ(PatternImageIndex(8, false), 8);
-  EXPECT_EQ(PatternImageIndex(12, false), 8);
   EXPECT_EQ(PatternImageIndex(0, true), 9);
   EXPECT_EQ(PatternImageIndex(7, true), 16);
-  EXPECT_EQ(PatternImageIndex(11, true), 17);
+  EXPECT_EQ(PatternImageIndex(8, false), 18) << "after the 18 drawn pictures";
+  EXPECT_EQ(PatternImageIndex(8, true), 19);
+  EXPECT_EQ(PatternImageIndex(11, true), 25);
+  EXPECT_EQ(PatternImageIndex(12, false), 26);
+  EXPECT_EQ(PatternImageIndex(12, true), 27);
+  EXPECT_EQ(PatternImageIndex(13, false), 8) << "no position of its own: the User picture";
+  EXPECT_EQ(PatternImageIndex(-1, true), 17);
 }
 
 TEST(PatternList, ApplyIsOfferedForAnotherPatternOnly) {
   EXPECT_FALSE(IsPatternApplicable(7, 7));
   EXPECT_TRUE(IsPatternApplicable(3, 7));
-}
-
-TEST(PatternList, ALabelKeepsItsFirstTenCharacters) {
-  EXPECT_EQ(PatternNameFromLabel(u"Fifteen chars!!"), u"Fifteen ch");
-  EXPECT_EQ(PatternNameFromLabel(u"Short"), u"Short");
-  EXPECT_EQ(PatternNameFromLabel(u""), u"");
 }
 
 }  // namespace

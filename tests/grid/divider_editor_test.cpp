@@ -184,6 +184,122 @@ INSTANTIATE_TEST_SUITE_P(
                  {Line(0, 500, 1920, 500), Line(300, 0, 300, 1080)}}),
     test_names::CaseNamedBy<&EditCase::what>());
 
+// The tolerances of a 96 DPI monitor whose drag distance was set to 16 pixels.
+constexpr EditorTolerances kWideDragAt96Dpi{16, 16, 48};
+
+class DividerEditingWithTolerances : public testing::TestWithParam<EditCase> {};
+
+TEST_P(DividerEditingWithTolerances, GivesTheExpectedDividers) {
+  const EditCase& c = GetParam();
+  DividerEditor editor(kWidth, kHeight, kWideDragAt96Dpi);
+  editor.Reset(c.start);
+  RunSteps(editor, c.steps);
+  std::vector<Divider> actual = editor.Dividers();
+  for (Divider& d : actual) d.colour = kDividerWhite;
+  EXPECT_EQ(Text(actual), Text(c.expected)) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DividerEditingWithTolerances,
+    testing::Values(
+        EditCase{"a drag within the drag distance both ways is a click", {}, {Drag(400, 400, 410, 415)}, {}},
+        EditCase{"a drag of the drag distance one way draws", {}, {Drag(400, 400, 405, 416)},
+                 {Line(400, 0, 400, 1080)}},
+        EditCase{"a press on a divider that moves less than the drag distance only selects it",
+                 {kMiddleVertical}, {Press(962, 500), Move(975, 505), Release()}, {kMiddleVertical}},
+        EditCase{"beyond the drag distance it moves to the cursor", {kMiddleVertical},
+                 {Press(962, 500), Move(1100, 505), Release()}, {Line(1100, 0, 1100, 1080)}},
+        EditCase{"a divider drawn 10 px beside another snaps onto it and adds nothing", {kMiddleVertical},
+                 {Drag(970, 100, 975, 900)}, {kMiddleVertical}},
+        EditCase{"47 px beside it still snaps", {kMiddleVertical}, {Drag(1007, 100, 1007, 900)}, {kMiddleVertical}},
+        EditCase{"48 px beside it is an area of its own", {kMiddleVertical}, {Drag(1008, 100, 1008, 900)},
+                 {kMiddleVertical, Line(1008, 0, 1008, 1080)}},
+        EditCase{"a horizontal divider drawn near another snaps onto it", {Line(0, 500, 1920, 500)},
+                 {Drag(100, 530, 900, 540)}, {Line(0, 500, 1920, 500)}},
+        EditCase{"a divider drawn near the edge goes onto it and adds nothing", {}, {Drag(30, 100, 30, 900)}, {}},
+        EditCase{"a parallel divider in another row does not pull it", {Line(0, 540, 1920, 540), Line(960, 0, 960, 540)},
+                 {Drag(975, 700, 975, 1000)},
+                 {Line(0, 540, 1920, 540), Line(960, 0, 960, 540), Line(975, 540, 975, 1080)}},
+        EditCase{"a divider moved near another goes onto it and the attached one follows",
+                 {Line(600, 0, 600, 1080), kMiddleVertical, kRightHorizontal},
+                 {Press(960, 500), Move(620, 500), Release()},
+                 {Line(600, 0, 600, 1080), Line(600, 300, 1920, 300)}},
+        EditCase{"a divider moved onto a shorter one on its line takes its place",
+                 {Line(0, 540, 1920, 540), Line(960, 0, 960, 540), Line(1100, 0, 1100, 1080)},
+                 {Press(1100, 800), Move(975, 800), Release()},
+                 {Line(0, 540, 1920, 540), Line(960, 0, 960, 1080)}},
+        EditCase{"a divider moved near the edge goes onto it and is removed", {kMiddleVertical, kRightHorizontal},
+                 {Press(960, 500), Move(20, 500), Release()}, {Line(0, 300, 1920, 300)}}));
+
+TEST(DividerEditor, ADividerMovedNearTheEdgeShowsOnItDuringTheDrag) {
+  DividerEditor editor(kWidth, kHeight, kWideDragAt96Dpi);
+  editor.Reset({kMiddleVertical});
+  editor.Press({960, 500});
+  editor.Move({1890, 500}, true);
+  EXPECT_EQ(Text(editor.Dividers()), Text({Line(1920, 0, 1920, 1080)}));
+  editor.Move({1800, 500}, true);
+  EXPECT_EQ(Text(editor.Dividers()), Text({Line(1800, 0, 1800, 1080)})) << "far enough away it lets go";
+  editor.Release();
+  EXPECT_EQ(editor.State(), EditState::Selected);
+}
+
+TEST(DividerEditor, TheSeventhDividerIsRefusedOnceTheDragBegins) {
+  const std::vector<Divider> six{Line(100, 0, 100, 1080), Line(200, 0, 200, 1080), Line(300, 0, 300, 1080),
+                                 Line(400, 0, 400, 1080), Line(500, 0, 500, 1080), Line(600, 0, 600, 1080)};
+  DividerEditor editor(kWidth, kHeight, kWideDragAt96Dpi);
+  editor.Reset(six);
+  EXPECT_FALSE(editor.Press({1000, 500}).dividerLimitReached);
+  EXPECT_FALSE(editor.Move({1005, 505}, true).dividerLimitReached) << "still a click";
+  EXPECT_TRUE(editor.Move({1000, 900}, true).dividerLimitReached);
+  EXPECT_FALSE(editor.Move({1000, 950}, true).dividerLimitReached) << "said once";
+  editor.Release();
+  EXPECT_EQ(editor.Dividers().size(), 6u);
+
+  editor.Press({1000, 500});
+  editor.Release();
+  editor.Press({600, 500});
+  EXPECT_FALSE(editor.Move({1000, 500}, true).dividerLimitReached) << "a move of one of them is no new divider";
+}
+
+TEST(DividerEditor, UnsavedChangesAreChangesOfPlaceOrNumber) {
+  DividerEditor editor(kWidth, kHeight, kWideDragAt96Dpi);
+  editor.Reset({kMiddleVertical, kRightHorizontal});
+  EXPECT_FALSE(editor.HasUnsavedChanges());
+  RunSteps(editor, {Press(960, 500), Release()});
+  EXPECT_FALSE(editor.HasUnsavedChanges()) << "a selection only changes a colour";
+  RunSteps(editor, {Drag(400, 400, 405, 405)});
+  EXPECT_FALSE(editor.HasUnsavedChanges()) << "a click adds nothing";
+  RunSteps(editor, {Press(960, 500), Move(700, 500), Move(960, 500), Release()});
+  EXPECT_FALSE(editor.HasUnsavedChanges()) << "moved and put back";
+  RunSteps(editor, {Press(960, 500), Move(700, 500)});
+  EXPECT_TRUE(editor.HasUnsavedChanges()) << "during a move";
+  editor.Release();
+  editor.Reset(editor.Dividers());
+  EXPECT_FALSE(editor.HasUnsavedChanges()) << "a Reset is the new saved state";
+  RunSteps(editor, {Press(700, 500), Delete()});
+  EXPECT_TRUE(editor.HasUnsavedChanges());
+}
+
+struct ToleranceCase {
+  int dragWidth, dragHeight, dpi;
+  EditorTolerances expected;
+};
+
+TEST(DividerEditor, TolerancesFollowTheSystemAndTheDpi) {
+  for (const ToleranceCase& c : std::vector<ToleranceCase>{
+           {4, 4, 96, {5, 5, 48}},       // never below the 5 pixels under which a drag was too short
+           {20, 8, 96, {20, 8, 48}},     // the system's own distance where it is larger
+           {6, 6, 144, {6, 6, 72}},      // 150 %
+           {5, 5, 120, {5, 5, 60}},      // 125 %
+           {4, 4, 0, {5, 5, 48}},        // an unknown DPI counts as 96
+       }) {
+    const EditorTolerances t = TolerancesFor(c.dragWidth, c.dragHeight, c.dpi);
+    EXPECT_EQ(t.dragWidth, c.expected.dragWidth) << c.dpi;
+    EXPECT_EQ(t.dragHeight, c.expected.dragHeight) << c.dpi;
+    EXPECT_EQ(t.minimumAreaWidth, c.expected.minimumAreaWidth) << c.dpi;
+  }
+}
+
 TEST(DividerEditor, SelectionIsGreenAndMovesToTheNextPressedDivider) {
   DividerEditor editor(kWidth, kHeight);
   editor.Reset({kMiddleVertical, kRightHorizontal});

@@ -24,13 +24,16 @@ bool CParquetaDlg::PreTranslateMessage(MSG& message) {
                                                              focus == patternList_.hwnd());
   context.isEditing = state_.isEditing;
   context.hasHintBar = state_.isEditing;
+  const HWND renameField = ListView_GetEditControl(patternList_.hwnd());
+  context.renamingPattern = renameField != nullptr && IsWindowOrChild(renameField, focus);
+  context.monitorListDroppedDown = SendMessageW(monitorCombo_.hwnd(), CB_GETDROPPEDSTATE, 0, 0) != FALSE;
   switch (DecideDialogKey(message.message, static_cast<std::uintptr_t>(message.wParam), context)) {
     case DialogKeyAction::PassOn:
       return false;
     case DialogKeyAction::Consume:
       return true;
     case DialogKeyAction::EndEditingAndConsume:
-      if (parts_) parts_->patternEditing.EndEditing();
+      if (parts_) parts_->patternEditing.EndEditingOnEscape();
       return true;
     case DialogKeyAction::CloseSettings:
       ClosePatternSettings();

@@ -50,6 +50,17 @@ void PatternEditing::EndEditing() {
   ShowWindow(parts_.mainDialog, SW_SHOW);
 }
 
+void PatternEditing::EndEditingOnEscape() {
+  if (!parts_.state.isEditing || window_ == nullptr) return;
+  if (!handler_.ConfirmEndWithoutSaving(*window_)) return;
+  // The question may have outlived the edit (a display change, a save from elsewhere).
+  EndEditing();
+}
+
+void PatternEditing::ShowDividerLimit(bool reached) {
+  if (hintBar_) hintBar_->ShowDividerLimit(reached);
+}
+
 void PatternEditing::Abandon() {
   parts_.state.isEditing = false;
   StopInput();
@@ -75,6 +86,7 @@ bool PatternEditing::Save(const std::vector<Divider>& dividers) {
                       monitor.width, monitor.height) != PatternSave::Saved) {
     return false;
   }
+  parts_.patternList.RemakeUserThumbnails();
   // EndEditing makes every grid window hold its pattern again, the saved one with its new text.
   EndEditing();
   parts_.startSaveTimer();

@@ -41,6 +41,8 @@ class PatternEditing final : private DividerEditHost {
   void StartEditing(int position, int slot);
   // Discards unsaved dividers, hides the grid windows and shows the pattern settings again.
   void EndEditing();
+  // [Esc]: ends the edit, after asking when there are changes not saved.
+  void EndEditingOnEscape();
   // Before the grid windows are destroyed (a display change): the edit ends without a trace.
   void Abandon();
   // A menu, name dialog or message box of the editor is open on a grid window.
@@ -50,6 +52,7 @@ class PatternEditing final : private DividerEditHost {
   bool SaveAs(const std::u16string& name, const std::vector<Divider>& dividers) override;
   bool Save(const std::vector<Divider>& dividers) override;
   void Cancel() override { EndEditing(); }
+  void ShowDividerLimit(bool reached) override;
   void StopInput();
 
   Parts parts_;

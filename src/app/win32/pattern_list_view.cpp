@@ -1,9 +1,13 @@
 #include "app/win32/pattern_list_view.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/pattern_button_rules.h"
 #include "app/pattern_deletion.h"
+#include "app/pattern_thumbnail.h"
+#include "app/win32/pattern_thumbnails.h"
+#include "grid/pattern_name.h"
 #include "platform/win32/ui/message_box.h"
 #include "platform/win32/win32_boundary.h"
 #include "resources/resource_ids.h"
@@ -11,9 +15,6 @@
 namespace quadrelle::win32 {
 
 namespace {
-
-constexpr int kThumbnailWidth = 68;
-constexpr int kThumbnailHeight = 53;
 
 // In image order: the plain pictures of patterns 0..7 and of every user pattern, then the same
 // in a blue frame.
@@ -45,11 +46,20 @@ void PatternListView::FillPatternList() {
   if (!list_) return;
   // This object owns the image list; the list view must not destroy it as well.
   ChangeStyle(list_.hwnd(), LVS_SHAREIMAGELISTS, 0);
+  static_assert(kThumbnails.size() == kFixedThumbnailCount);
   if (thumbnails_.Create(kThumbnailWidth, kThumbnailHeight, ILC_COLOR24, 0, static_cast<int>(kThumbnails.size()))) {
     for (const int id : kThumbnails) {
       UniqueBitmap bitmap(static_cast<HBITMAP>(
           LoadImageW(parts_.instance, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
       thumbnails_.AddBitmap(bitmap.get());  // the list copies the picture
+    }
+    // Each user pattern's position starts with the "User" pictures, which its own replace.
+    for (int position = kBuiltInPatternCount; position < kMaxPatternCount; ++position) {
+      for (const int id : {IDB_THUMB_USER, IDB_THUMB_USER_FRAMED}) {
+        UniqueBitmap bitmap(static_cast<HBITMAP>(
+            LoadImageW(parts_.instance, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+        thumbnails_.AddBitmap(bitmap.get());
+      }
     }
     list_.SetImageList(thumbnails_, LVSIL_NORMAL);
   }
@@ -60,7 +70,21 @@ void PatternListView::FillPatternList() {
   RefillItems();
 }
 
+void PatternListView::RemakeUserThumbnails() {
+  if (thumbnails_.get() == nullptr) return;
+  const int end = std::min(static_cast<int>(parts_.state.patterns.size()), kMaxPatternCount);
+  for (int position = kBuiltInPatternCount; position < end; ++position) {
+    for (const bool framed : {false, true}) {
+      const UniqueBitmap picture = MakeUserPatternThumbnail(
+          parts_.instance, parts_.state.patterns[static_cast<size_t>(position)].data, framed);
+      if (picture) ImageList_Replace(thumbnails_.get(), PatternImageIndex(position, framed), picture.get(), nullptr);
+    }
+  }
+  if (list_) InvalidateRect(list_.hwnd(), nullptr, TRUE);
+}
+
 void PatternListView::RefillItems() {
+  RemakeUserThumbnails();
   list_.DeleteAllItems();
   for (size_t i = 0; i < parts_.state.patterns.size(); ++i) AddPatternItem(parts_.state.patterns[i], static_cast<int>(i));
 }
@@ -123,8 +147,12 @@ void PatternListView::UpdateDeleteAndEditButtons() { EnableButtonsFor(list_.Sele
 void PatternListView::AddSavedPattern() {
   const int position = static_cast<int>(parts_.state.patterns.size()) - 1;
   if (position < 0) return;
+  RemakeUserThumbnails();
   AddPatternItem(parts_.state.patterns.back(), position);
   list_.Arrange(LVA_ALIGNTOP);
+  // The user sees the new pattern chosen when the dialog comes back, ready to be applied.
+  list_.SetItemState(position, kSelectedAndFocused, kSelectedAndFocused);
+  SendMessageW(list_.hwnd(), LVM_ENSUREVISIBLE, static_cast<WPARAM>(position), FALSE);
   UpdateDeleteAndEditButtons();
   UpdateApplyButton();
 }
@@ -198,6 +226,7 @@ void PatternListView::OnDelete() {
       }
       parts_.startSaveTimer();
       SendMessageW(list_.hwnd(), LVM_DELETEITEM, static_cast<WPARAM>(position), 0);
+      RemakeUserThumbnails();  // the later patterns moved up a position
       list_.Arrange(LVA_ALIGNTOP);
       ShowMonitorPatterns(monitorCombo_.CurrentSelection());
       UpdateApplyButton();
@@ -229,7 +258,12 @@ std::optional<LRESULT> PatternListView::OnNotify(const NMHDR& header) {
       OnDoubleClick();
       return 0;
     case LVN_BEGINLABELEDITW:
-      return FALSE;  // allowed: only a double click on a user pattern starts one
+      // Allowed: only a double click on a user pattern starts one. The field holds no more
+      // than a name keeps.
+      if (HWND field = ListView_GetEditControl(list_.hwnd())) {
+        SendMessageW(field, EM_LIMITTEXT, kMaxUserPatternNameLength, 0);
+      }
+      return FALSE;
     case LVN_ENDLABELEDITW:
       OnEndLabelEdit(reinterpret_cast<const NMLVDISPINFOW&>(header));
       return FALSE;  // the label is set here
@@ -277,8 +311,14 @@ void PatternListView::OnEndLabelEdit(const NMLVDISPINFOW& info) {
   const int item = info.item.iItem;
   Pattern* edited = item >= kBuiltInPatternCount ? PatternAt(parts_.state.patterns, item) : nullptr;
   if (edited == nullptr) return;
+  const std::optional<std::u16string> name = AcceptedPatternName(FromWide(info.item.pszText));
+  if (!name) {
+    // The old name stays, in the list and in the file.
+    ShowResourceMessage(parts_.dialog, parts_.instance, IDS_PATTERN_NAME_EMPTY, MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
   Pattern& pattern = *edited;
-  pattern.name = PatternNameFromLabel(FromWide(info.item.pszText));
+  pattern.name = *name;
   list_.SetItemText(item, pattern.name);
   if (!parts_.settings.WritePatternName(parts_.settings.activeFile, pattern.number, pattern.name)) {
     ShowResourceMessage(parts_.dialog, parts_.instance, IDS_PATTERN_SAVE_FAILED, MB_OK | MB_ICONHAND);

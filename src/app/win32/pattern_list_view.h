@@ -33,7 +33,8 @@ class PatternListView {
   };
   explicit PatternListView(const Parts& parts);
 
-  // The image list of the 18 thumbnails, the icon spacing and one item per pattern.
+  // The image list of the 18 drawn thumbnails and those of the user's patterns, the icon
+  // spacing and one item per pattern.
   void FillPatternList();
   // One item for the pattern at `position` at the end of the list.
   void AddPatternItem(const Pattern& pattern, int position);
@@ -47,7 +48,9 @@ class PatternListView {
   void UpdateEditButton();
   // Delete and Edit for the selected and focused item, as after a change of the selection.
   void UpdateDeleteAndEditButtons();
-  // After "Save as": the new last pattern's item, the view rearranged, the buttons.
+  // The pictures of the user's patterns, made from their dividers, after a change of them.
+  void RemakeUserThumbnails();
+  // After "Save as": the new last pattern's item, selected and scrolled into view, the buttons.
   void AddSavedPattern();
 
   // The dialog's commands and notifications of these controls; true when handled.

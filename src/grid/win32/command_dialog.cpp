@@ -1,5 +1,8 @@
 #include "grid/win32/command_dialog.h"
 
+#include "platform/win32/ui/controls.h"
+#include "platform/win32/win32_boundary.h"
+
 namespace quadrelle::win32 {
 
 CCommandDlg::~CCommandDlg() {
@@ -20,7 +23,15 @@ bool CCommandDlg::ShowFor(HWND gridWindow) {
   // topmost from an earlier snapping).
   SetWindowPos(hwnd(), HWND_TOPMOST, grid.left, grid.bottom - (bar.bottom - bar.top), 0, 0,
                SWP_NOSIZE | SWP_SHOWWINDOW | SWP_NOACTIVATE);
+  StaticText text;
+  if (text.Attach(hwnd(), IDC_HINT_BAR_TEXT)) usualText_ = text.Text();
   return true;
+}
+
+void CCommandDlg::ShowDividerLimit(bool reached) {
+  StaticText text;
+  if (!text.Attach(hwnd(), IDC_HINT_BAR_TEXT)) return;
+  text.SetText(reached ? LoadResourceText(instance(), IDS_EDITOR_DIVIDER_LIMIT) : usualText_);
 }
 
 bool CCommandDlg::PreTranslateMessage(MSG& message) {

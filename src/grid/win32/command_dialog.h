@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "platform/win32/ui/dialog.h"
 #include "platform/win32/ui/message_loop.h"
 #include "resources/resource_ids.h"
@@ -19,6 +21,8 @@ class CCommandDlg final : public Dialog, public MessageFilter {
 
   // Creates it owned by the grid window and shows it at the window's bottom-left corner.
   bool ShowFor(HWND gridWindow);
+  // Says that six dividers is the limit instead of the usual hints, or shows those again.
+  void ShowDividerLimit(bool reached);
 
   bool PreTranslateMessage(MSG& message) override;
 
@@ -33,6 +37,7 @@ class CCommandDlg final : public Dialog, public MessageFilter {
  private:
   MessageLoop& loop_;
   HWND owner_ = nullptr;
+  std::u16string usualText_;
 };
 
 }  // namespace quadrelle::win32

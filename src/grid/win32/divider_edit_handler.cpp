@@ -22,11 +22,36 @@ class NestedLoop {
   int& count_;
 };
 
+// The click distance and the minimum area width for the monitor the window is on, at its DPI.
+// The per-monitor functions exist from Windows 10 1607 on; before that the system DPI is the
+// only one.
+EditorTolerances TolerancesForWindow(HWND window) {
+  using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+  using GetSystemMetricsForDpiFunction = int(WINAPI*)(int, UINT);
+  const HMODULE user32 = GetModuleHandleW(L"user32.dll");
+  const auto dpiForWindow = reinterpret_cast<GetDpiForWindowFunction>(
+      reinterpret_cast<void*>(user32 != nullptr ? GetProcAddress(user32, "GetDpiForWindow") : nullptr));
+  const auto metricsForDpi = reinterpret_cast<GetSystemMetricsForDpiFunction>(
+      reinterpret_cast<void*>(user32 != nullptr ? GetProcAddress(user32, "GetSystemMetricsForDpi") : nullptr));
+  if (dpiForWindow != nullptr && metricsForDpi != nullptr && window != nullptr) {
+    const UINT dpi = dpiForWindow(window);
+    if (dpi != 0) {
+      return TolerancesFor(metricsForDpi(SM_CXDRAG, dpi), metricsForDpi(SM_CYDRAG, dpi), static_cast<int>(dpi));
+    }
+  }
+  int dpi = 0;
+  if (HDC screen = GetDC(nullptr)) {
+    dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+  }
+  return TolerancesFor(GetSystemMetrics(SM_CXDRAG), GetSystemMetrics(SM_CYDRAG), dpi);
+}
+
 }  // namespace
 
 void DividerEditHandler::Start(CGridWnd& window, int saveMenuMode) {
   const MonitorEntry& monitor = window.Monitor();
-  editor_ = DividerEditor(monitor.width, monitor.height);
+  editor_ = DividerEditor(monitor.width, monitor.height, TolerancesForWindow(window.hwnd()));
   editor_.Reset(window.Geometry().Dividers());
   saveMenuMode_ = saveMenuMode;
   cursor_ = nullptr;
@@ -35,6 +60,7 @@ void DividerEditHandler::Start(CGridWnd& window, int saveMenuMode) {
 void DividerEditHandler::Stop() {
   editor_.Reset({});
   cursor_ = nullptr;
+  limitShown_ = false;
 }
 
 void DividerEditHandler::Show(CGridWnd& window, const EditorFeedback& feedback) {
@@ -57,9 +83,18 @@ void DividerEditHandler::Show(CGridWnd& window, const EditorFeedback& feedback) 
   }
   if (feedback.capture == MouseCapture::Take && window.hwnd() != nullptr) SetCapture(window.hwnd());
   if (feedback.capture == MouseCapture::Release && GetCapture() == window.hwnd()) ReleaseCapture();
+  if (feedback.dividerLimitReached) {
+    MessageBeep(MB_ICONWARNING);
+    limitShown_ = true;
+    host_.ShowDividerLimit(true);
+  }
 }
 
 void DividerEditHandler::OnLeftButtonDown(CGridWnd& window, Point client, WPARAM) {
+  if (limitShown_) {
+    limitShown_ = false;
+    host_.ShowDividerLimit(false);
+  }
   Show(window, editor_.Press(client));
 }
 
@@ -99,8 +134,10 @@ void DividerEditHandler::RunSaveMenu(CGridWnd& window) {
   const HWND owner = window.hwnd();
   const std::vector<Divider> dividers = editor_.Dividers();
   NestedLoop loop(nestedLoops_);
-  const auto command = static_cast<int>(
-      TrackPopupMenu(popup, TPM_BOTTOMALIGN | TPM_NONOTIFY | TPM_RETURNCMD, cursor.x, cursor.y, 0, owner, nullptr));
+  // Its top-left corner at the cursor, as context menus open; the system moves it where there
+  // is no room.
+  const auto command = static_cast<int>(TrackPopupMenu(
+      popup, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_NONOTIFY | TPM_RETURNCMD, cursor.x, cursor.y, 0, owner, nullptr));
   switch (command) {
     case ID_EDITOR_SAVE_AS: {
       InputGridNameDlg nameDialog(instance_);
@@ -117,6 +154,17 @@ void DividerEditHandler::RunSaveMenu(CGridWnd& window) {
     default:
       return;
   }
+}
+
+bool DividerEditHandler::ConfirmEndWithoutSaving(CGridWnd& window) {
+  // A drag whose release went elsewhere counts as finished.
+  Show(window, editor_.Settle());
+  if (!editor_.HasUnsavedChanges()) return true;
+  const HWND owner = window.hwnd();
+  if (owner != nullptr && GetCapture() == owner) ReleaseCapture();  // the question takes the mouse
+  NestedLoop loop(nestedLoops_);
+  return ShowResourceMessage(IsWindow(owner) != FALSE ? owner : nullptr, instance_, IDS_EDITOR_DISCARD_QUESTION,
+                             MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 void DividerEditHandler::ReportSaveFailure(HWND owner) {

@@ -20,6 +20,8 @@ class DividerEditHost {
   virtual bool SaveAs(const std::u16string& name, const std::vector<Divider>& dividers) = 0;
   virtual bool Save(const std::vector<Divider>& dividers) = 0;
   virtual void Cancel() = 0;
+  // Says on the hint bar that six dividers is the limit (true), or shows its usual text again.
+  virtual void ShowDividerLimit(bool reached) = 0;
 };
 
 // The divider editor's input on the grid window being edited: mouse and keys go to the core's
@@ -36,6 +38,8 @@ class DividerEditHandler final : public GridInputHandler {
   // The menu, the name dialog or a message box of the editor is open: the window must not be
   // destroyed under it.
   bool InNestedLoop() const { return nestedLoops_ > 0; }
+  // [Esc]: true when the edit may end, after asking whether to discard changes not saved.
+  bool ConfirmEndWithoutSaving(CGridWnd& window);
 
   void OnLeftButtonDown(CGridWnd& window, Point client, WPARAM keys) override;
   void OnMouseMove(CGridWnd& window, Point client, WPARAM keys) override;
@@ -56,6 +60,7 @@ class DividerEditHandler final : public GridInputHandler {
   int saveMenuMode_ = 0;
   HCURSOR cursor_ = nullptr;  // shared system or resource cursor: not destroyed
   int nestedLoops_ = 0;
+  bool limitShown_ = false;
 };
 
 }  // namespace quadrelle::win32

@@ -1,6 +1,8 @@
 #include "grid/win32/pattern_name_dialog.h"
 
+#include "grid/pattern_name.h"
 #include "patterns/pattern.h"
+#include "platform/win32/ui/message_box.h"
 #include "platform/win32/ui/controls.h"
 #include "resources/resource_ids.h"
 
@@ -28,7 +30,15 @@ void InputGridNameDlg::OnCommand(int id, int notifyCode, HWND control) {
 
 void InputGridNameDlg::OnOK() {
   EditField edit;
-  if (edit.Attach(hwnd(), IDC_PATTERN_NAME_EDIT)) name_ = edit.Text().substr(0, kMaxUserPatternNameLength);
+  const std::optional<std::u16string> name =
+      edit.Attach(hwnd(), IDC_PATTERN_NAME_EDIT) ? AcceptedPatternName(edit.Text()) : std::nullopt;
+  if (!name) {
+    // Refused: the dialog stays open for a name.
+    ShowResourceMessage(hwnd(), instance(), IDS_PATTERN_NAME_EMPTY, MB_OK | MB_ICONEXCLAMATION);
+    if (edit) edit.Focus();
+    return;
+  }
+  name_ = *name;
   EndModal(IDOK);
 }
 

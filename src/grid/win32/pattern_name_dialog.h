@@ -9,8 +9,9 @@
 namespace quadrelle::win32 {
 
 // "Save as": asks the name of a new pattern, at most ten characters. OK (or [Enter]) ends it
-// with IDOK, Cancel, [Esc] or a change of the display configuration with IDCANCEL. The name is
-// not checked further: empty names and names of other patterns are accepted.
+// with IDOK, unless the name is blank: that is refused with a message and the dialog stays.
+// Cancel, [Esc] or a change of the display configuration end it with IDCANCEL. Names of other
+// patterns are accepted.
 class InputGridNameDlg final : public Dialog {
  public:
   explicit InputGridNameDlg(HINSTANCE instance);
