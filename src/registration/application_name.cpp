@@ -1,6 +1,6 @@
 #include "registration/application_name.h"
 
-#include "platform/text.h"
+#include "platform/file_name_case.h"
 
 namespace quadrelle {
 
@@ -10,7 +10,7 @@ std::u16string ApplicationNameOfExecutable(std::u16string_view executablePath) {
     name.remove_prefix(separator + 1);
   }
   if (const size_t dot = name.rfind(u'.'); dot != std::u16string_view::npos) name = name.substr(0, dot);
-  return ToAsciiUpper(name);
+  return ToFileNameUpper(name);
 }
 
 }  // namespace quadrelle

@@ -6,7 +6,8 @@
 namespace quadrelle {
 
 // The application name of an executable: its file name without the folder (cut after the last
-// "\" or "/") and without the last "." and what follows, in (ASCII) upper case.
+// "\" or "/") and without the last "." and what follows, in upper case as Windows gives file
+// names (ToFileNameUpper).
 // "C:\Windows\notepad.exe" gives "NOTEPAD".
 std::u16string ApplicationNameOfExecutable(std::u16string_view executablePath);
 

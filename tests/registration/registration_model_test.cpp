@@ -265,7 +265,8 @@ TEST(ApplicationNameOfExecutable, IsTheUpperCaseFileNameWithoutFolderAndLastExte
       {u".hidden", u""},
       {u"C:\\folder\\", u""},
       {u"", u""},
-      {u"caf\u00e9.exe", u"CAF\u00e9"},           // upper case of the ASCII letters only
+      {u"C:\\Programme\\\u00e9diteur.exe", u"\u00c9DITEUR"},  // upper case as Windows gives file names
+      {u"\u30e1\u30e2\u5e33.exe", u"\u30e1\u30e2\u5e33"},
   };
   for (const auto& [path, expected] : cases) {
     EXPECT_EQ(ApplicationNameOfExecutable(path), expected) << Utf16ToUtf8(path);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quadrelle {
+
+// Upper case as Windows gives file names (CharUpperW, LCMapStringEx with LCMAP_UPPERCASE on the
+// invariant locale): each UTF-16 unit by itself through the simple Unicode mapping, the same
+// whatever the user's language, so "éditeur" is "ÉDITEUR" and "straße" keeps its "ß". Surrogate
+// pairs stay as they are.
+char16_t FileNameUpper(char16_t unit);
+std::u16string ToFileNameUpper(std::u16string_view text);
+
+}  // namespace quadrelle
