@@ -151,7 +151,7 @@ q_no_overlay_visible() { [[ -z $(q_visible_overlays) ]]; }
 # the modifiers of an X click from the server, so a [Shift] only sent would be let go there.
 q_shift_press_title() {
   local left top right bottom
-  read -r left top right bottom < <(e2e_driver rect "$1") || return 1
+  read -r left top right bottom < <(q_rect "$1") || return 1
   e2e_xdotool keydown shift
   e2e_driver key --vk=160 --down
   e2e_xdotool mousemove $((left + 200)) $((top + 10)) sleep 0.1 mousedown 1
@@ -276,9 +276,36 @@ q_click_control() {
 # typing into it; waits until it is the foreground window.
 q_activate() {
   local left top right bottom
-  read -r left top right bottom < <(e2e_driver rect "$1") || return 1
+  read -r left top right bottom < <(q_rect "$1") || return 1
   e2e_click $(( (left + right) / 2 )) $((top + 8))
   e2e_wait_until 3000 q_is_foreground "$1"
+}
+# q_rect WINDOW: the window's rectangle as "LEFT TOP RIGHT BOTTOM". Under heavy load a read can
+# fail without an answer; such a read tells nothing, so it is tried again for about two seconds,
+# and only a window whose rectangle can never be read fails, with the reason in the log.
+q_rect() {
+  local attempt rect status
+  for attempt in 1 2 3 4 5 6 7 8; do
+    rect=$(e2e_driver rect "$1")
+    status=$?
+    [[ $status == 0 && $rect =~ ^-?[0-9]+\ -?[0-9]+\ -?[0-9]+\ -?[0-9]+$ ]] && { echo "$rect"; return 0; }
+    sleep 0.25
+  done
+  e2e_log "the rectangle of window $1 cannot be read (driver status $status, said: $(tail -n 1 "$E2E_OUT/driver.log" 2>/dev/null))"
+  return 1
+}
+# q_rect_differs WINDOW "LEFT TOP RIGHT BOTTOM": the window's rectangle was read and is another
+# one; a read that fails is no difference.
+q_rect_differs() {
+  local rect
+  rect=$(q_rect "$1") || return 1
+  [[ $rect != "$2" ]]
+}
+# q_rect_is WINDOW "LEFT TOP RIGHT BOTTOM": it was read and is that one.
+q_rect_is() {
+  local rect
+  rect=$(q_rect "$1") || return 1
+  [[ $rect == "$2" ]]
 }
 q_is_foreground() { [[ $(e2e_driver foreground | e2e_field hwnd) == "$1" ]]; }
 

@@ -10,8 +10,7 @@ BROWSER_STAY_MS=4000
 browser_navigate() { printf '%s\n' "$2" >"$1.new" && mv "$1.new" "$1"; }
 
 # browser_stays_at WINDOW RECT MS: the window keeps the rectangle during the whole time.
-_browser_rect_differs() { [[ $(snap_rect "$1") != "$2" ]]; }
-browser_stays_at() { _snap_rect_is "$1" "$2" && ! e2e_wait_until "$3" _browser_rect_differs "$1" "$2"; }
+browser_stays_at() { _snap_rect_is "$1" "$2" && ! e2e_wait_until "$3" q_rect_differs "$1" "$2" && _snap_rect_is "$1" "$2"; }
 
 # browser_start EXE TITLE PAGE_FILE [qbrowser options]: starts a copy of qbrowser named EXE and
 # prints its frame's handle once it is visible.

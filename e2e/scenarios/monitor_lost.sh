@@ -39,7 +39,6 @@ stop_program() {
   e2e_wait_process_exit "$Q_PID" 5000
 }
 config_unchanged() { cmp -s "$config" "$E2E_OUT/Config-before.ini"; }
-_rect_differs() { [[ $(snap_rect "$1") != "$2" ]]; }
 # not_placed_during WINDOW MS: the window does not go into the area during the whole time.
 not_placed_during() { ! e2e_wait_until "$2" _snap_rect_is "$1" "$AREA"; }
 

@@ -33,7 +33,7 @@ e2e_equal "the frame moved to pattern 3, which stays selected" \
   "0:0:0 1:1:0 2:2:0 3:12:1 4:4:0 5:5:0 6:6:0 7:7:0 8:18:0 " "$(pat_item_summary "$dialog")"
 e2e_check "Apply is disabled again" pat_enabled_becomes "$dialog" $PAT_APPLY 0
 
-e2e_check "a click on empty space below the items" eval 'read -r l t r b < <(e2e_driver rect "$(e2e_driver controls "$dialog" | grep -P "^id=$PAT_LIST\t" | e2e_field hwnd)") && e2e_click $(( l + 20 )) $(( b - 10 ))'
+e2e_check "a click on empty space below the items" eval 'read -r l t r b < <(q_rect "$(e2e_driver controls "$dialog" | grep -P "^id=$PAT_LIST\t" | e2e_field hwnd)") && e2e_click $(( l + 20 )) $(( b - 10 ))'
 e2e_check "disables Edit" pat_enabled_becomes "$dialog" $PAT_EDIT 0
 
 grid=$(pat_start_editing "$dialog" 8)

@@ -19,12 +19,12 @@ e2e_require "the pattern settings dialog opens" test -n "$dialog"
 
 grid=$(pat_start_editing "$dialog" 0)
 e2e_require "Edit on \"None\" shows the grid window" test -n "$grid"
-e2e_equal "it covers the monitor" "0 0 1920 1080" "$(e2e_driver rect "$grid")"
+e2e_equal "it covers the monitor" "0 0 1920 1080" "$(q_rect "$grid")"
 e2e_check "the pattern settings dialog is hidden" q_dialog_gone "$Q_MAIN_TITLE"
 e2e_wait_until 3000 pat_hint_bar >/dev/null
 bar=$(pat_hint_bar)
 e2e_require "the hint bar is shown" test -n "$bar"
-read -r bar_left bar_top bar_right bar_bottom < <(e2e_driver rect "$bar")
+read -r bar_left bar_top bar_right bar_bottom < <(q_rect "$bar")
 e2e_equal "at the monitor's bottom-left corner" "0 1080" "$bar_left $bar_bottom"
 e2e_equal "with how to draw, move, delete and save, and the limit" \
   'Drag: draw a divider   Drag a divider: move it   Click it, then [Delete]: delete it\nRight-click: save   [Esc]: cancel   At most six dividers' \

@@ -18,9 +18,8 @@ snap_write_config "[Monitor1]" "SetPattern=3" "[Monitor2]" "SetPattern=0" \
 e2e_require "the program starts with one hidden grid window per monitor" snap_start_program 2
 
 is_maximized() { (( $(e2e_driver window "$1" | e2e_field style) & WS_MAXIMIZE )); }
-_rect_differs() { [[ $(snap_rect "$1") != "$2" ]]; }
 # stays_at WINDOW RECT MS: the window keeps the rectangle during the whole time.
-stays_at() { _snap_rect_is "$1" "$2" && ! e2e_wait_until "$3" _rect_differs "$1" "$2"; }
+stays_at() { _snap_rect_is "$1" "$2" && ! e2e_wait_until "$3" q_rect_differs "$1" "$2" && _snap_rect_is "$1" "$2"; }
 
 first=$(snap_test_window First --x=100 --y=100 --width=500 --height=400 --maximized)
 e2e_require "a maximised window of the registered application QTESTWIN" test -n "$first"
@@ -34,7 +33,7 @@ e2e_check "it was restored from maximised first" eval '! is_maximized "$first"'
 e2e_xdotool mousemove 400 552 sleep 0.1 mousedown 1
 snap_drag_to 1300 140
 snap_release_button
-e2e_require "the drag moved the window out of its area" e2e_wait_until 3000 _rect_differs "$first" "$AREA"
+e2e_require "the drag moved the window out of its area" e2e_wait_until 3000 q_rect_differs "$first" "$AREA"
 sleep 0.3
 dropped=$(snap_rect "$first")
 e2e_log "dropped at $dropped"

@@ -14,7 +14,6 @@ snap_write_config "[Monitor1]" "SetPattern=7" "[Monitor2]" "SetPattern=0" \
   "[QTESTWIN]" "RegistMonitor=1" "RegistPattern=7" "RegistArea=2" "RegistURL=" "SpecifyURL=0"
 e2e_require "the program starts with one hidden grid window per monitor" snap_start_program 2
 
-_rect_differs() { [[ $(snap_rect "$1") != "$2" ]]; }
 
 # placed_then_snapped TITLE EXPECTED [qtestwin options...]: the registered window is placed at
 # EXPECTED; dragged away and Shift-dragged back into the quadrant, it gets EXPECTED again.
@@ -32,7 +31,7 @@ placed_then_snapped() {
   e2e_xdotool mousemove $((left + 300)) $((top + 12)) sleep 0.1 mousedown 1
   snap_drag_to 500 100
   snap_release_button
-  e2e_require "$title: the drag moved it out of its area" e2e_wait_until 3000 _rect_differs "$win" "$placed"
+  e2e_require "$title: the drag moved it out of its area" e2e_wait_until 3000 q_rect_differs "$win" "$placed"
   sleep 0.3
 
   e2e_require "$title: the press shows an overlay" snap_drag_window "$win" 1500 900

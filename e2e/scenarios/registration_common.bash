@@ -60,7 +60,7 @@ reg_enabled() { [[ $(e2e_driver controls "$1" | grep -P "^id=$2\t" | e2e_field e
 # The centre of a window as "X Y".
 reg_center() {
   local left top right bottom
-  read -r left top right bottom < <(e2e_driver rect "$1") || return 1
+  read -r left top right bottom < <(q_rect "$1") || return 1
   echo "$(( (left + right) / 2 )) $(( (top + bottom) / 2 ))"
 }
 _reg_centered_at() { [[ $(reg_center "$1") == "$2 $3" ]]; }

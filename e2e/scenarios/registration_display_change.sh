@@ -24,10 +24,10 @@ e2e_require "* NOTEPAD is picked" reg_choose "$select" $SEL_APPLICATIONS 0
 e2e_require "and unregistered" q_click_control "$select" $SEL_UNREGISTER
 e2e_check "the list shows it unregistered" e2e_wait_until 2000 _reg_combo_selected_is "$select" $SEL_APPLICATIONS NOTEPAD
 
-dialog_rect=$(e2e_driver rect "$dialog")
+dialog_rect=$(q_rect "$dialog")
 e2e_xdotool mousemove 2500 500 sleep 0.8
 e2e_equal "moving the cursor to monitor 2 changes no grid window" "$SNAP_MONITOR1" "$(snap_visible_overlays)"
-e2e_equal "and does not move the registration dialog" "$dialog_rect" "$(e2e_driver rect "$dialog")"
+e2e_equal "and does not move the registration dialog" "$dialog_rect" "$(q_rect "$dialog")"
 
 # 32 bits per pixel, 1920 x 1080, as the system sends it to every top-level window.
 e2e_check "WM_DISPLAYCHANGE reaches the program's windows" \

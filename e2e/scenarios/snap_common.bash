@@ -58,8 +58,8 @@ snap_overlay_exstyle() {
   e2e_driver windows --exe="$Q_EXE" --class="$SNAP_GRID_CLASS" --visible | e2e_field exstyle | head -n 1
 }
 
-snap_rect() { e2e_driver rect "$1"; }
-_snap_rect_is() { [[ $(snap_rect "$1") == "$2" ]]; }
+snap_rect() { q_rect "$1"; }
+_snap_rect_is() { q_rect_is "$1" "$2"; }
 # snap_rect_becomes WINDOW "LEFT TOP RIGHT BOTTOM" [MS]
 snap_rect_becomes() { e2e_wait_until "${3:-3000}" _snap_rect_is "$1" "$2"; }
 

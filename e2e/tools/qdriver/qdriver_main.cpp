@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <exception>
 #include <string>
 
 #include "../common/console_text.h"
@@ -83,6 +84,11 @@ int wmain(int argc, wchar_t** argv) {
       quadrelle::e2e::PrintError(L"qdriver " + name + L": " + error.message);
       quadrelle::e2e::PrintError(std::wstring(L"usage: qdriver ") + command.usage);
       return 2;
+    } catch (const std::exception& error) {
+      // Out of memory under load, or the like: a failure with its reason, never a silent one.
+      const std::string what = error.what();
+      quadrelle::e2e::PrintError(L"qdriver " + name + L": failed: " + std::wstring(what.begin(), what.end()));
+      return 1;
     }
   }
   return PrintUsage();

@@ -62,7 +62,11 @@ int ShowWindowRecord(const Arguments& arguments) {
 
 int PrintRect(const Arguments& arguments) {
   RECT rect{};
-  GetWindowRect(WindowArgument(arguments, 0), &rect);
+  if (!GetWindowRect(WindowArgument(arguments, 0), &rect)) {
+    // The window went away after it was looked up, or the system refused: say which.
+    PrintError(L"qdriver rect: GetWindowRect failed with error " + std::to_wstring(GetLastError()));
+    return kNotFound;
+  }
   PrintLine(std::to_wstring(rect.left) + L" " + std::to_wstring(rect.top) + L" " + std::to_wstring(rect.right) +
             L" " + std::to_wstring(rect.bottom));
   return kFound;
