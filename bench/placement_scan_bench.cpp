@@ -56,6 +56,8 @@ class BenchDesktop : public WindowSystem,
   std::u16string ClassName(WindowId) override { return ++queries, u"Progman"; }
   WindowId ForegroundWindow() override { return ++queries, 8; }
   bool IsMaximized(WindowId) override { return ++queries, false; }
+  bool IsMinimized(WindowId) override { return ++queries, false; }
+  bool Exists(WindowId) override { return ++queries, true; }
   bool IsBeingMoved(WindowId) override { return ++queries, false; }
   WindowFrame FrameOf(WindowId) override { return ++queries, WindowFrame{}; }
   void SetForeground(WindowId) override {}

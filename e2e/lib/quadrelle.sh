@@ -36,6 +36,8 @@ Q_CMD_SOFTWARE_REGISTRATION=$(q_id ID_TRAY_SOFTWARE_REGISTRATION)
 Q_CMD_ABOUT=$(q_id ID_TRAY_ABOUT)
 Q_CMD_EXIT=$(q_id ID_TRAY_EXIT)
 Q_CMD_START_WITH_WINDOWS=$(q_id ID_TRAY_START_WITH_WINDOWS)
+Q_CMD_PUT_BACK=$(q_id ID_TRAY_PUT_BACK)
+Q_CMD_KEYBOARD_AND_GESTURES=$(q_id ID_TRAY_KEYBOARD_AND_GESTURES)
 
 # Where "Start with Windows" is kept.
 Q_RUN_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
@@ -66,6 +68,10 @@ q_language() {
       Q_HINT_CHECK_TEXT="Do not show this message again."
       Q_MENU_PATTERN_SETTINGS="&Pattern Settings"
       Q_MENU_SOFTWARE_REGISTRATION="&Software Registration"
+      Q_MENU_PUT_BACK="Put Every Window &Back"
+      Q_MENU_KEYBOARD_AND_GESTURES="&Keyboard and Gestures..."
+      Q_KEYBOARD_TITLE="Keyboard and Gestures"
+      Q_HOTKEYS_REFUSED_TEXT="Another program uses these hotkeys, so they do nothing here (the others work): "
       Q_MENU_ABOUT="&About"
       Q_MENU_START_WITH_WINDOWS="Start with &Windows"
       Q_MENU_EXIT="&Exit"
@@ -80,6 +86,10 @@ q_language() {
       Q_HINT_CHECK_TEXT="今後、このメッセージを表示しない"
       Q_MENU_PATTERN_SETTINGS="分割パターン設定(&P)"
       Q_MENU_SOFTWARE_REGISTRATION="ソフトウェアの登録(&R)"
+      Q_MENU_PUT_BACK="すべてのウィンドウを元の領域へ(&B)"
+      Q_MENU_KEYBOARD_AND_GESTURES="キーボードとジェスチャー(&K)..."
+      Q_KEYBOARD_TITLE="キーボードとジェスチャー"
+      Q_HOTKEYS_REFUSED_TEXT="次のホットキーは他のプログラムが使用しているため働きません(ほかのホットキーは使えます): "
       Q_MENU_ABOUT="バージョン情報(&A)"
       Q_MENU_START_WITH_WINDOWS="Windows と同時に起動(&W)"
       Q_MENU_EXIT="終了(&E)"
@@ -193,6 +203,8 @@ q_open_tray_menu() {
 q_expected_tray_menu() {
   printf '%s\n' "$Q_CMD_PATTERN_SETTINGS grayed=0 default=1 $Q_MENU_PATTERN_SETTINGS" separator \
     "$Q_CMD_SOFTWARE_REGISTRATION grayed=0 default=0 $Q_MENU_SOFTWARE_REGISTRATION" separator \
+    "$Q_CMD_PUT_BACK grayed=0 default=0 $Q_MENU_PUT_BACK" \
+    "$Q_CMD_KEYBOARD_AND_GESTURES grayed=0 default=0 $Q_MENU_KEYBOARD_AND_GESTURES" separator \
     "$Q_CMD_ABOUT grayed=0 default=0 $Q_MENU_ABOUT" \
     "$Q_CMD_START_WITH_WINDOWS grayed=0 default=0 $Q_MENU_START_WITH_WINDOWS" separator \
     "$Q_CMD_EXIT grayed=0 default=0 $Q_MENU_EXIT"

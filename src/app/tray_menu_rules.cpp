@@ -47,6 +47,10 @@ TrayCommand TrayCommandFor(int menuId) {
       return TrayCommand::StartWithWindows;
     case ID_TRAY_EXIT:
       return TrayCommand::Exit;
+    case ID_TRAY_PUT_BACK:
+      return TrayCommand::PutEveryWindowBack;
+    case ID_TRAY_KEYBOARD_AND_GESTURES:
+      return TrayCommand::KeyboardAndGestures;
     default:
       return TrayCommand::None;
   }

@@ -32,7 +32,10 @@ enum class TrayMouseAction { None, OpenPatternSettings, ShowMenu };
 // the icon's balloon (which opens the pattern settings dialog as a double-click does).
 TrayMouseAction TrayMouseActionFor(std::intptr_t mouseMessage);
 
-enum class TrayCommand { None, PatternSettings, SoftwareRegistration, About, StartWithWindows, Exit };
+enum class TrayCommand {
+  None, PatternSettings, SoftwareRegistration, About, StartWithWindows, Exit,
+  PutEveryWindowBack, KeyboardAndGestures,
+};
 // The command of a menu id as TrackPopupMenu returned it (0: dismissed).
 TrayCommand TrayCommandFor(int menuId);
 

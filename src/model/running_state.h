@@ -33,6 +33,36 @@ struct RunningState {
   // Otherwise (the default) nothing is deleted: they wait for their monitor to come back.
   bool resetOnMonitorLost = false;
   bool isEditing = false;
+  // "Option": the hotkeys as the file holds them ("Win+Ctrl+Alt+1", empty: off; kept as
+  // written, also when unreadable), in the order of HotkeyAction.
+  std::u16string hotkeyArea1 = u"Win+Ctrl+Alt+1";
+  std::u16string hotkeyArea2 = u"Win+Ctrl+Alt+2";
+  std::u16string hotkeyArea3 = u"Win+Ctrl+Alt+3";
+  std::u16string hotkeyArea4 = u"Win+Ctrl+Alt+4";
+  std::u16string hotkeyArea5 = u"Win+Ctrl+Alt+5";
+  std::u16string hotkeyArea6 = u"Win+Ctrl+Alt+6";
+  std::u16string hotkeyArea7 = u"Win+Ctrl+Alt+7";
+  std::u16string hotkeyArea8 = u"Win+Ctrl+Alt+8";
+  std::u16string hotkeyArea9 = u"Win+Ctrl+Alt+9";
+  std::u16string hotkeyLeft = u"Win+Ctrl+Alt+Left";
+  std::u16string hotkeyRight = u"Win+Ctrl+Alt+Right";
+  std::u16string hotkeyUp = u"Win+Ctrl+Alt+Up";
+  std::u16string hotkeyDown = u"Win+Ctrl+Alt+Down";
+  std::u16string hotkeyFront1 = u"";
+  std::u16string hotkeyFront2 = u"";
+  std::u16string hotkeyFront3 = u"";
+  std::u16string hotkeyFront4 = u"";
+  std::u16string hotkeyFront5 = u"";
+  std::u16string hotkeyFront6 = u"";
+  std::u16string hotkeyFront7 = u"";
+  std::u16string hotkeyFront8 = u"";
+  std::u16string hotkeyFront9 = u"";
+  std::u16string hotkeyPutBack = u"Win+Ctrl+Alt+Home";
+  // "RestoreSizeOnDragOut": a window the program fitted gets back its size from before when it
+  // is dragged out of its area without the overlay key.
+  bool restoreSizeOnDragOut = true;
+  // "OverlayKey": "Shift", "Ctrl" or "Alt"; anything else counts as "Shift".
+  std::u16string overlayKey = u"Shift";
 
   // Shift-drag state kept from the hook messages.
   bool isTitleDragging = false;

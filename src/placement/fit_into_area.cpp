@@ -5,6 +5,11 @@
 namespace quadrelle {
 
 FitOutcome FitIntoArea(WindowSystem& windows, WindowId window, const ScreenArea& area) {
+  Rect movedTo;
+  return FitIntoArea(windows, window, area, movedTo);
+}
+
+FitOutcome FitIntoArea(WindowSystem& windows, WindowId window, const ScreenArea& area, Rect& movedTo) {
   if (area.rect.Width() <= 0 || area.rect.Height() <= 0) return FitOutcome::EmptyArea;
   const bool maximized = windows.IsMaximized(window);
   if (maximized) windows.Restore(window);
@@ -13,7 +18,8 @@ FitOutcome FitIntoArea(WindowSystem& windows, WindowId window, const ScreenArea&
   // whose borders are not those of the restored window: its outer rectangle fills the area,
   // and only its minimum size counts.
   if (maximized) frame.visibleFrame.reset();
-  windows.MoveWindow(window, WindowRectForArea(area.rect, area.work, frame));
+  movedTo = WindowRectForArea(area.rect, area.work, frame);
+  windows.MoveWindow(window, movedTo);
   return FitOutcome::Fitted;
 }
 

@@ -16,6 +16,8 @@ namespace quadrelle {
 // maximised window is restored first. An area without width or height fits nothing: a window
 // is never shrunk to nothing.
 FitOutcome FitIntoArea(WindowSystem& windows, WindowId window, const ScreenArea& area);
+// The same, also telling the window rectangle the window was given (when it was fitted).
+FitOutcome FitIntoArea(WindowSystem& windows, WindowId window, const ScreenArea& area, Rect& movedTo);
 
 // The area around a screen point, as the grid window of the point's monitor divides it.
 FitOutcome FitIntoArea(WindowSystem& windows, WindowId window, GridOverlay& grid, Point screen);

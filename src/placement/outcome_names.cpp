@@ -30,6 +30,30 @@ std::string_view OutcomeName(SnapMouseOutcome outcome) {
   return "unnamed";
 }
 
+std::string_view OutcomeName(HotkeyOutcome outcome) {
+  switch (outcome) {
+    case HotkeyOutcome::Fitted:
+      return "Fitted";
+    case HotkeyOutcome::BroughtToFront:
+      return "BroughtToFront";
+    case HotkeyOutcome::PutBack:
+      return "PutBack";
+    case HotkeyOutcome::Blocked:
+      return "Blocked";
+    case HotkeyOutcome::NoForegroundWindow:
+      return "NoForegroundWindow";
+    case HotkeyOutcome::NotFittable:
+      return "NotFittable";
+    case HotkeyOutcome::NoSuchArea:
+      return "NoSuchArea";
+    case HotkeyOutcome::NoNeighbour:
+      return "NoNeighbour";
+    case HotkeyOutcome::NothingFittedThere:
+      return "NothingFittedThere";
+  }
+  return "unnamed";
+}
+
 std::string_view OutcomeName(SnapKeyOutcome outcome) {
   switch (outcome) {
     case SnapKeyOutcome::Snapped:

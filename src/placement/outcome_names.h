@@ -13,5 +13,6 @@ std::string_view OutcomeName(SnapKeyOutcome outcome);
 std::string_view OutcomeName(ReleaseFitOutcome outcome);
 std::string_view OutcomeName(FitOutcome outcome);
 std::string_view OutcomeName(ScanOutcome outcome);
+std::string_view OutcomeName(HotkeyOutcome outcome);
 
 }  // namespace quadrelle

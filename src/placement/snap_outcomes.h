@@ -47,4 +47,17 @@ enum class FitOutcome {
   NoSuchArea,  // the monitor has no area of that number, or no areas at all
 };
 
+// What a hotkey did.
+enum class HotkeyOutcome {
+  Fitted,              // the foreground window was fitted into the area
+  BroughtToFront,      // the window last fitted into the area is in front
+  PutBack,             // every remembered window went back to its area
+  Blocked,             // a divider edit or registration mode is on
+  NoForegroundWindow,
+  NotFittable,         // the main dialog, or a window without a sizing frame
+  NoSuchArea,          // the monitor's pattern has fewer areas
+  NoNeighbour,         // no area beyond, on this monitor or the next
+  NothingFittedThere,  // no window remembered for the area, or it is gone
+};
+
 }  // namespace quadrelle

@@ -13,6 +13,8 @@ namespace quadrelle {
 // Window style bits the decisions look at (the values of WS_SYSMENU and WS_THICKFRAME).
 constexpr std::uint32_t kStyleSystemMenu = 0x00080000;
 constexpr std::uint32_t kStyleSizingFrame = 0x00040000;
+// WS_CAPTION: a title bar.
+constexpr std::uint32_t kStyleCaption = 0x00C00000;
 // WS_CHILD: set on the windows inside other windows, which the window events also report.
 constexpr std::uint32_t kStyleChild = 0x40000000;
 
@@ -34,6 +36,9 @@ class WindowSystem {
   virtual std::u16string ClassName(WindowId window) = 0;
   virtual WindowId ForegroundWindow() = 0;
   virtual bool IsMaximized(WindowId window) = 0;
+  virtual bool IsMinimized(WindowId window) = 0;
+  // The window has not been destroyed.
+  virtual bool Exists(WindowId window) = 0;
 
   // The window's thread runs a move or size loop for it (the user still drags it).
   virtual bool IsBeingMoved(WindowId window) = 0;

@@ -46,4 +46,8 @@ constexpr unsigned kSaveTimerMilliseconds = 100;
 constexpr std::uintptr_t kReleaseWatchTimerId = 302;
 constexpr unsigned kReleaseWatchMilliseconds = 10;
 
+// The hotkeys registered on the main dialog (RegisterHotKey ids): this plus the action's index,
+// WM_HOTKEY's wParam.
+constexpr int kFirstHotkeyId = 230;
+
 }  // namespace quadrelle

@@ -23,6 +23,7 @@
 #define IDD_REGISTRATION 164
 #define IDD_URL_ENTRY 167
 #define IDD_SOFTWARE_SELECTION 168
+#define IDD_KEYBOARD_AND_GESTURES 180
 
 /* Menus: each has one popup whose items are the commands below. */
 #define IDR_TRAY_MENU 130
@@ -34,6 +35,8 @@
 #define ID_TRAY_ABOUT 32790
 #define ID_TRAY_EXIT 32774
 #define ID_TRAY_START_WITH_WINDOWS 32801 /* checked while the Run value starts this program */
+#define ID_TRAY_PUT_BACK 32810              /* every fitted window back into its area */
+#define ID_TRAY_KEYBOARD_AND_GESTURES 32811 /* opens IDD_KEYBOARD_AND_GESTURES */
 
 /* Divider editor menu commands */
 #define ID_EDITOR_SAVE_AS 32793
@@ -114,6 +117,35 @@
 /* URL entry dialog (IDD_URL_ENTRY); OK is IDOK (1), Cancel IDCANCEL (2). */
 #define IDC_URL_EDIT 1022
 
+/* Keyboard and gestures page (IDD_KEYBOARD_AND_GESTURES); Close is IDCANCEL (2). */
+/* One hotkey edit per action, in the order of HotkeyAction. */
+#define IDC_HOTKEY_AREA1 1170
+#define IDC_HOTKEY_AREA2 1171
+#define IDC_HOTKEY_AREA3 1172
+#define IDC_HOTKEY_AREA4 1173
+#define IDC_HOTKEY_AREA5 1174
+#define IDC_HOTKEY_AREA6 1175
+#define IDC_HOTKEY_AREA7 1176
+#define IDC_HOTKEY_AREA8 1177
+#define IDC_HOTKEY_AREA9 1178
+#define IDC_HOTKEY_LEFT 1179
+#define IDC_HOTKEY_RIGHT 1180
+#define IDC_HOTKEY_UP 1181
+#define IDC_HOTKEY_DOWN 1182
+#define IDC_HOTKEY_FRONT1 1183
+#define IDC_HOTKEY_FRONT2 1184
+#define IDC_HOTKEY_FRONT3 1185
+#define IDC_HOTKEY_FRONT4 1186
+#define IDC_HOTKEY_FRONT5 1187
+#define IDC_HOTKEY_FRONT6 1188
+#define IDC_HOTKEY_FRONT7 1189
+#define IDC_HOTKEY_FRONT8 1190
+#define IDC_HOTKEY_FRONT9 1191
+#define IDC_HOTKEY_PUT_BACK 1192
+#define IDC_RESTORE_SIZE_CHECK 1193
+#define IDC_OVERLAY_KEY_COMBO 1194
+#define IDC_HOTKEY_STATUS 1195
+
 /* String table */
 #define IDS_VERSION_TEXT 102             /* tray tip and the About box's first line */
 #define IDS_PRODUCT_NAME 104             /* caption of the hint message and the URL dialog */
@@ -142,6 +174,15 @@
 #define IDS_EDITOR_DIVIDER_LIMIT 2250    /* the hint bar when a seventh divider was refused */
 #define IDS_EDITOR_DISCARD_QUESTION 2251 /* [Esc] in the divider editor with changes not saved */
 #define IDS_PATTERN_NAME_EMPTY 2252      /* "Save as" or a rename without a name */
+#define IDS_HOTKEYS_REFUSED_TITLE 2320  /* the balloon at start-up when hotkeys are taken */
+#define IDS_HOTKEYS_REFUSED_TEXT 2321   /* followed by the hotkeys, "Win+Ctrl+Alt+1, ..." */
+#define IDS_OVERLAY_KEY_SHIFT 2322     /* the overlay key combo's items, in OverlayKey order */
+#define IDS_OVERLAY_KEY_CTRL 2323
+#define IDS_OVERLAY_KEY_ALT 2324
+#define IDS_HOTKEYS_ALL_REGISTERED 2325
+#define IDS_HOTKEYS_UNREADABLE 2326     /* each followed by the hotkey texts concerned */
+#define IDS_HOTKEYS_REPEATED 2327
+#define IDS_HOTKEYS_TAKEN 2328
 #define IDS_APP_TITLE 57344              /* message-box caption and instance mutex name */
 
 #endif /* QUADRELLE_RESOURCES_RESOURCE_IDS_H */

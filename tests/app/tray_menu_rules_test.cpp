@@ -51,6 +51,8 @@ TEST(TrayCommands, MenuIdsOfTheTrayMenu) {
   EXPECT_EQ(TrayCommandFor(32790), TrayCommand::About);
   EXPECT_EQ(TrayCommandFor(32774), TrayCommand::Exit);
   EXPECT_EQ(TrayCommandFor(32801), TrayCommand::StartWithWindows);
+  EXPECT_EQ(TrayCommandFor(32810), TrayCommand::PutEveryWindowBack);
+  EXPECT_EQ(TrayCommandFor(32811), TrayCommand::KeyboardAndGestures);
   EXPECT_EQ(TrayCommandFor(0), TrayCommand::None);       // menu dismissed
   EXPECT_EQ(TrayCommandFor(32792), TrayCommand::None);   // an editor menu command
 }

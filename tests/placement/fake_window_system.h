@@ -29,6 +29,7 @@ struct FakeWindow {
   std::uint32_t style = kStyleSystemMenu | kStyleSizingFrame;
   bool visible = true;
   bool maximized = false;
+  bool minimized = false;
   bool topLevel = true;  // false: a window inside another window
   bool beingMoved = false;  // its move loop still runs
   // What FrameOf tells: by default no visible frame and no minimum size, so that the window is
@@ -82,13 +83,15 @@ class FakeWindowSystem : public WindowSystem {
     return foregroundCalls_ < foregroundAnswers.size() ? foregroundAnswers[foregroundCalls_++] : foreground;
   }
   bool IsMaximized(WindowId id) override { return ++queries, Find(id) && Find(id)->maximized; }
+  bool IsMinimized(WindowId id) override { return ++queries, Find(id) && Find(id)->minimized; }
+  bool Exists(WindowId id) override { return ++queries, Find(id) != nullptr; }
   bool IsBeingMoved(WindowId id) override { return ++queries, Find(id) && Find(id)->beingMoved; }
   WindowFrame FrameOf(WindowId id) override { return ++queries, Find(id) ? Find(id)->frame : WindowFrame{}; }
 
   void SetForeground(WindowId id) override { journal_.push_back("foreground " + std::to_string(id)); }
   void Restore(WindowId id) override {
     journal_.push_back("restore " + std::to_string(id));
-    if (Find(id)) Find(id)->maximized = false;
+    if (Find(id)) Find(id)->maximized = Find(id)->minimized = false;
   }
   void MoveWindow(WindowId id, const Rect& outer) override {
     journal_.push_back("move " + std::to_string(id) + " " + Text(outer));

@@ -208,8 +208,8 @@ class DialogTest(unittest.TestCase):
 class MenuTest(unittest.TestCase):
     EXPECTED = {
         "IDR_TRAY_MENU": [
-            "ID_TRAY_PATTERN_SETTINGS", None, "ID_TRAY_SOFTWARE_REGISTRATION", None, "ID_TRAY_ABOUT",
-            "ID_TRAY_START_WITH_WINDOWS", None, "ID_TRAY_EXIT",
+            "ID_TRAY_PATTERN_SETTINGS", None, "ID_TRAY_SOFTWARE_REGISTRATION", None, "ID_TRAY_PUT_BACK",
+            "ID_TRAY_KEYBOARD_AND_GESTURES", None, "ID_TRAY_ABOUT", "ID_TRAY_START_WITH_WINDOWS", None, "ID_TRAY_EXIT",
         ],
         "IDR_EDITOR_MENU": ["ID_EDITOR_SAVE_AS", None, "ID_EDITOR_SAVE", None, "ID_EDITOR_CANCEL"],
     }

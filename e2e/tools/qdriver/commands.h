@@ -36,6 +36,8 @@ int DeleteTrayIcon(const Arguments& arguments); // tray-delete HWND [ID]
 int ListMenuItems(const Arguments& arguments); // menu [--pid=N|--exe=NAME] [--wait=MS]
 int RepeatShift(const Arguments& arguments);   // shift --every=MS --for=MS [--stop-file=PATH] [--up]
 int SendKey(const Arguments& arguments);       // key --vk=N [--down|--up]
+int SendChord(const Arguments& arguments);     // chord --vk=N [--win] [--ctrl] [--alt] [--shift]
+int TakeHotkey(const Arguments& arguments);    // take-hotkey --vk=N [--win] ... [--for=MS]: as another program would
 int PingWindow(const Arguments& arguments);    // ping HWND [--for=MS] [--every=MS] [--limit=MS]
 
 }  // namespace quadrelle::e2e

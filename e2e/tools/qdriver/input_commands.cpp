@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "../common/console_text.h"
 #include "commands.h"
@@ -59,6 +60,60 @@ int SendKey(const Arguments& arguments) {
   const bool up = !arguments.Has(L"down");
   if (down && !SendKeyEvent(key, false)) return kNotFound;
   if (up && !SendKeyEvent(key, true)) return kNotFound;
+  return kFound;
+}
+
+namespace {
+
+// The modifiers named by --win, --ctrl, --alt and --shift, in the order a hand presses them.
+std::vector<WORD> ChordModifiers(const Arguments& arguments) {
+  std::vector<WORD> keys;
+  if (arguments.Has(L"win")) keys.push_back(VK_LWIN);
+  if (arguments.Has(L"ctrl")) keys.push_back(VK_LCONTROL);
+  if (arguments.Has(L"alt")) keys.push_back(VK_LMENU);
+  if (arguments.Has(L"shift")) keys.push_back(VK_LSHIFT);
+  return keys;
+}
+
+UINT HotkeyModifiers(const Arguments& arguments) {
+  UINT modifiers = 0;
+  if (arguments.Has(L"win")) modifiers |= MOD_WIN;
+  if (arguments.Has(L"ctrl")) modifiers |= MOD_CONTROL;
+  if (arguments.Has(L"alt")) modifiers |= MOD_ALT;
+  if (arguments.Has(L"shift")) modifiers |= MOD_SHIFT;
+  return modifiers;
+}
+
+}  // namespace
+
+int SendChord(const Arguments& arguments) {
+  const auto key = static_cast<WORD>(arguments.Number(L"vk", 0));
+  if (key == 0) throw UsageError{L"--vk=N is needed"};
+  const std::vector<WORD> modifiers = ChordModifiers(arguments);
+  bool sent = true;
+  for (const WORD modifier : modifiers) sent = SendKeyEvent(modifier, false) && sent;
+  sent = SendKeyEvent(key, false) && sent;
+  sent = SendKeyEvent(key, true) && sent;
+  for (auto it = modifiers.rbegin(); it != modifiers.rend(); ++it) sent = SendKeyEvent(*it, true) && sent;
+  return sent ? kFound : kNotFound;
+}
+
+int TakeHotkey(const Arguments& arguments) {
+  const auto key = static_cast<UINT>(arguments.Number(L"vk", 0));
+  if (key == 0) throw UsageError{L"--vk=N is needed"};
+  const long long duration = arguments.Number(L"for", 10000);
+  if (!RegisterHotKey(nullptr, 1, HotkeyModifiers(arguments), key)) {
+    PrintLine(L"refused");
+    return kNotFound;
+  }
+  PrintLine(L"taken");
+  const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(duration);
+  MSG message;
+  while (GetTickCount64() < end) {
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    Sleep(20);
+  }
+  UnregisterHotKey(nullptr, 1);
   return kFound;
 }
 

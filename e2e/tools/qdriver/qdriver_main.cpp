@@ -58,6 +58,8 @@ const Command kCommands[] = {
     {L"menu", quadrelle::e2e::ListMenuItems, L"menu [--exe=E] [--pid=N] [--wait=MS]"},
     {L"shift", quadrelle::e2e::RepeatShift, L"shift [--every=MS] [--for=MS] [--stop-file=PATH] [--key=left|right|generic] [--up]"},
     {L"key", quadrelle::e2e::SendKey, L"key --vk=N [--down|--up]"},
+    {L"chord", quadrelle::e2e::SendChord, L"chord --vk=N [--win] [--ctrl] [--alt] [--shift]"},
+    {L"take-hotkey", quadrelle::e2e::TakeHotkey, L"take-hotkey --vk=N [--win] [--ctrl] [--alt] [--shift] [--for=MS]"},
     {L"ping", quadrelle::e2e::PingWindow,
      L"ping HWND [--for=MS] [--every=MS] [--limit=MS]   (round trips of WM_NULL: how long the thread keeps messages waiting)"},
 };

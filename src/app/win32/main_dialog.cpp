@@ -72,6 +72,7 @@ bool CParquetaDlg::OnInitDialog() {
     trayIcon_.ShowBalloon(LoadResourceText(instance(), IDS_FIRST_START_TITLE),
                           LoadResourceText(instance(), IDS_FIRST_START_TEXT));
   }
+  RegisterHotkeys();
   state_.isTitleDragging = false;
   state_.isShiftDown = false;
   AllowMessagesFromLowerIntegrity();
@@ -152,6 +153,11 @@ bool CParquetaDlg::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
     case WM_TIMER:
       OnTimer(wParam);
       return false;
+    case WM_HOTKEY:
+      if (parts_) {
+        if (const auto outcome = parts_->hotkeys.OnHotkey(wParam)) TraceDecision("hotkey", OutcomeName(*outcome), wParam);
+      }
+      return true;
     case kWindowChangedMessage:
       if (parts_) parts_->placementScan.OnWindowEvent(reinterpret_cast<HWND>(wParam), static_cast<DWORD>(lParam));
       return true;
@@ -219,6 +225,7 @@ void CParquetaDlg::OnDestroy() {
   trayIcon_.Remove();
   RemoveMessageFilter();
   aboutDialog_.reset();
+  keyboardDialog_.reset();
   if (parts_) parts_->registrationMode.EndMode();
   // A message box or the selection dialog of registration mode still unwinds its loop through
   // the parts; they go with this object then.

@@ -5,8 +5,10 @@
 #include <memory>
 
 #include "app/scan_tick.h"
+#include "app/hotkey_bindings.h"
 #include "app/tray_menu_rules.h"
 #include "app/win32/about_dialog.h"
+#include "app/win32/keyboard_gestures_dialog.h"
 #include "app/win32/main_dialog_parts.h"
 #include "app/win32/tray_icon.h"
 #include "model/running_state.h"
@@ -88,6 +90,8 @@ class CParquetaDlg : public Dialog, public MessageFilter, private ScanTickHost, 
   void ShowSaveFailed() override;
 
   void OnTrayCallback(LPARAM mouseMessage);
+  // Registers the hotkeys of the options; the first refusal of this start shows a balloon.
+  void RegisterHotkeys();
   // The configuration's start-up sequence: monitors, patterns, registrations, older settings.
   // False when no monitor can be listed.
   bool LoadConfiguration();
@@ -98,6 +102,9 @@ class CParquetaDlg : public Dialog, public MessageFilter, private ScanTickHost, 
   void RemoveMessageFilter();
 
   void OpenAboutBox();
+  void OpenKeyboardAndGestures();
+  // The keyboard page changed the option of this "Option" key: written, and applied at once.
+  void OnGestureOptionChanged(std::u16string_view key);
   void RunHintMessage();
 
   bool IsAnyGridWindowVisible() const;
@@ -125,6 +132,8 @@ class CParquetaDlg : public Dialog, public MessageFilter, private ScanTickHost, 
   HICON appIcon_ = nullptr;  // shared resource icon: not destroyed
   UniqueIcon smallIcon_;     // the caption's icon
   std::unique_ptr<CAboutDlg> aboutDialog_;
+  RefusedHotkeyReport refusedHotkeys_;
+  std::unique_ptr<CKeyboardGesturesDlg> keyboardDialog_;
   // Made when the window is initialised, gone when it is destroyed.
   std::unique_ptr<MainDialogParts> parts_;
 };

@@ -29,6 +29,8 @@ MainDialogParts::MainDialogParts(const Shared& shared)
       placementScan(MainDialogPlacementScan::Parts{shared.mainDialog, windows, processNames, snapping,
                                                    shared.registrations, shared.areaTable, scannedWindows,
                                                    shared.settings.RegisteredAppNames}),
+      keyboardFitting(shared.state, shared.areaTable, windows, snapHost, fittedWindows),
+      hotkeys(shared.mainDialog, keyboardFitting),
       registrationPicker(shared.registrations),
       registrationMode(RegistrationModeWindows::Parts{shared.instance, shared.registrations, shared.settings,
                                                       gridWindows, registrationPicker, shared.registrationHost}),

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "app/win32/main_dialog_hotkeys.h"
 #include "app/win32/main_dialog_placement_scan.h"
 #include "app/win32/main_dialog_snap_host.h"
 #include "app/win32/pattern_editing.h"
@@ -12,6 +13,8 @@
 #include "monitors/monitor_list.h"
 #include "patterns/area_table.h"
 #include "patterns/win32/win32_monitor_queries.h"
+#include "placement/fitted_windows.h"
+#include "placement/keyboard_fitting.h"
 #include "placement/scanned_windows.h"
 #include "placement/shift_drag_snapping.h"
 #include "placement/win32/win32_window_system.h"
@@ -67,6 +70,12 @@ struct MainDialogParts {
   WinEventHook moveEnds;
   // ScanTimer: places new windows of registered software.
   MainDialogPlacementScan placementScan;
+
+  // The windows fitted into areas, for the hotkeys that bring them to the front or put them back.
+  FittedWindows fittedWindows;
+  KeyboardFitting keyboardFitting;
+  // WM_HOTKEY.
+  MainDialogHotkeys hotkeys;
 
   // The grid windows' input in registration mode; registration mode sets it on them.
   RegistrationAreaPicker registrationPicker;

@@ -6,6 +6,9 @@
 #include "app/win32/main_dialog.h"
 #include "app/win32/own_windows.h"
 #include "app/win32/win32_run_key.h"
+#include "placement/outcome_names.h"
+#include "platform/text.h"
+#include "platform/trace.h"
 #include "platform/win32/win32_boundary.h"
 #include "resources/message_ids.h"
 #include "resources/resource_ids.h"
@@ -22,6 +25,15 @@ bool CParquetaDlg::RestoreTrayIcon() {
   trayIcon_.Prepare(hwnd(), kTrayCallbackMessage, instance(), IDI_APP_ICON,
                     LoadResourceText(instance(), IDS_VERSION_TEXT));
   return trayIcon_.Restore();
+}
+
+void CParquetaDlg::RegisterHotkeys() {
+  if (!parts_) return;
+  const auto report = refusedHotkeys_.Report(parts_->hotkeys.Register(GestureOptionsOf(state_)));
+  if (!report) return;
+  TraceDecision("hotkeys refused", Utf16ToUtf8(*report), 0);
+  trayIcon_.ShowBalloon(LoadResourceText(instance(), IDS_HOTKEYS_REFUSED_TITLE),
+                        LoadResourceText(instance(), IDS_HOTKEYS_REFUSED_TEXT) + *report, TrayIcon::BalloonIcon::Warning);
 }
 
 void CParquetaDlg::OnTrayCallback(LPARAM mouseMessage) {
@@ -110,6 +122,12 @@ void CParquetaDlg::ShowTrayMenu() {
     case TrayCommand::Exit:
       ExitProgram();
       break;
+    case TrayCommand::PutEveryWindowBack:
+      if (parts_) TraceDecision("put back", OutcomeName(parts_->keyboardFitting.PutEveryWindowBack()), 0);
+      break;
+    case TrayCommand::KeyboardAndGestures:
+      OpenKeyboardAndGestures();
+      break;
     case TrayCommand::None:
       break;
   }
@@ -119,6 +137,29 @@ void CParquetaDlg::ExitProgram() {
   HWND secondary = FindOwnDialog(LoadResourceText(instance(), IDS_PRODUCT_NAME));
   if (secondary != nullptr) DestroyWindow(secondary);
   Destroy();
+}
+
+void CParquetaDlg::OpenKeyboardAndGestures() {
+  if (keyboardDialog_) {
+    SetForegroundWindow(keyboardDialog_->hwnd());
+    return;
+  }
+  keyboardDialog_ = std::make_unique<CKeyboardGesturesDlg>(
+      instance(), CKeyboardGesturesDlg::Parts{state_, [this](std::u16string_view key) { OnGestureOptionChanged(key); },
+                                              [this] {
+                                                return parts_ ? parts_->hotkeys.RefusedActions() : std::vector<HotkeyAction>{};
+                                              },
+                                              [this] { keyboardDialog_.reset(); }});
+  if (!keyboardDialog_->CreateModeless(hwnd())) {
+    keyboardDialog_.reset();
+    return;
+  }
+  ShowWindow(keyboardDialog_->hwnd(), SW_SHOW);
+  SetForegroundWindow(keyboardDialog_->hwnd());
+}
+
+void CParquetaDlg::OnGestureOptionChanged(std::u16string_view key) {
+  if (key.substr(0, 6) == u"Hotkey" && parts_) parts_->hotkeys.Register(GestureOptionsOf(state_));
 }
 
 void CParquetaDlg::OpenAboutBox() {

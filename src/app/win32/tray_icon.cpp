@@ -61,13 +61,13 @@ void TrayIcon::Prepare(HWND window, UINT callbackMessage, HINSTANCE module, int 
   CopyCut(tip, data_.szTip);
 }
 
-bool TrayIcon::ShowBalloon(const std::u16string& title, const std::u16string& text) {
+bool TrayIcon::ShowBalloon(const std::u16string& title, const std::u16string& text, BalloonIcon icon) {
   if (!added_) return false;
   // Only the balloon changes; the icon's own data keeps no balloon, so that an icon added again
   // after "TaskbarCreated" does not show it a second time.
   NOTIFYICONDATAW balloon = data_;
   balloon.uFlags = NIF_INFO;
-  balloon.dwInfoFlags = NIIF_INFO;
+  balloon.dwInfoFlags = icon == BalloonIcon::Warning ? NIIF_WARNING : NIIF_INFO;
   balloon.uTimeout = kBalloonMilliseconds;
   CopyCut(title, balloon.szInfoTitle);
   CopyCut(text, balloon.szInfo);

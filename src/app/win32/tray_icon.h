@@ -24,9 +24,11 @@ class TrayIcon {
   bool Add();
   // Adds the icon again after "TaskbarCreated"; an icon the shell kept counts as added.
   bool Restore();
-  // Shows a notification balloon with the information icon beside the added icon; a click on
-  // it comes as NIN_BALLOONUSERCLICK. False when there is no icon or the shell refused it.
-  bool ShowBalloon(const std::u16string& title, const std::u16string& text);
+  enum class BalloonIcon { Information, Warning };
+  // Shows a notification balloon with the icon beside the added icon; a click on it comes as
+  // NIN_BALLOONUSERCLICK. False when there is no icon or the shell refused it.
+  bool ShowBalloon(const std::u16string& title, const std::u16string& text,
+                   BalloonIcon icon = BalloonIcon::Information);
   // Removes the icon if it was added.
   void Remove();
 

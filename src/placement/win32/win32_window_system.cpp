@@ -44,6 +44,10 @@ std::u16string Win32WindowSystem::ClassName(WindowId window) {
 
 bool Win32WindowSystem::IsMaximized(WindowId window) { return IsZoomed(ToHwnd(window)) != FALSE; }
 
+bool Win32WindowSystem::IsMinimized(WindowId window) { return IsIconic(ToHwnd(window)) != FALSE; }
+
+bool Win32WindowSystem::Exists(WindowId window) { return window != kNoWindow && IsWindow(ToHwnd(window)) != FALSE; }
+
 bool Win32WindowSystem::IsBeingMoved(WindowId window) {
   const DWORD thread = GetWindowThreadProcessId(ToHwnd(window), nullptr);
   if (thread == 0) return false;  // the window is gone

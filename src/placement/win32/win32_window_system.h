@@ -32,6 +32,8 @@ class Win32WindowSystem final : public WindowSystem {
   std::u16string ClassName(WindowId window) override;
   WindowId ForegroundWindow() override;
   bool IsMaximized(WindowId window) override;
+  bool IsMinimized(WindowId window) override;
+  bool Exists(WindowId window) override;
   bool IsBeingMoved(WindowId window) override;
   WindowFrame FrameOf(WindowId window) override;
   void SetForeground(WindowId window) override;

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# A hotkey another program holds when the program starts: a balloon over the tray icon names it,
+# once, and the other hotkeys work. On the desktop's one monitor (pattern 1, two columns), the
+# tray's "Put Every Window Back" returns a window the hotkey fitted after it was moved away.
+source "$(dirname "$0")/../lib/harness.sh"
+source "$E2E_LIB/quadrelle.sh"
+source "$(dirname "$0")/snap_common.bash"
+snap_begin hotkey_refused desktop
+
+VK_1=0x31 VK_2=0x32
+hotkey() { e2e_driver chord --vk="$1" --win --ctrl --alt; }
+
+snap_write_config "[Monitor1]" "SetPattern=1"
+snap_trace_on
+e2e_wine_background "$E2E_OUT/taker.log" "$E2E_BIN/qdriver.exe" take-hotkey --vk=$VK_1 --win --ctrl --alt --for=60000
+e2e_require "another program takes Win+Ctrl+Alt+1" e2e_wait_until 10000 grep -q taken "$E2E_OUT/taker.log"
+win=$(snap_test_window HotkeyTarget --x=200 --y=200 --width=640 --height=480)
+e2e_require "a resizable test window" test -n "$win"
+e2e_require "the program starts" snap_start_program 1
+e2e_require "its tray icon appears" q_wait_tray_icon
+
+# The program's trace names what the balloon lists; the shell's balloon is a tooltip window of
+# the balloon style (TTS_BALLOON) whose text other processes cannot read: the screenshot shows it.
+balloons() { tr -d '\r' <"$E2E_OUT/trace.txt" | grep -c ' hotkeys refused: Win+Ctrl+Alt+1$'; }
+told_once() { [[ $(balloons) == 1 ]]; }
+e2e_check "the refusal of Win+Ctrl+Alt+1 is told" e2e_wait_until 5000 told_once
+shown_balloons() {
+  e2e_driver windows --class=tooltips_class32 --visible 2>/dev/null | e2e_field style |
+    while read -r style; do (( style & 0x40 )) && echo balloon; done
+}
+balloon_shown() { [[ -n $(shown_balloons) ]]; }
+e2e_check "a balloon shows over the tray" e2e_wait_until 5000 balloon_shown
+e2e_screenshot refused-balloon
+
+q_activate "$win"
+hotkey $VK_2
+e2e_check "Win+Ctrl+Alt+2 still works" snap_rect_becomes "$win" "960 0 1920 1060"
+hotkey $VK_1
+sleep 0.5
+e2e_equal "Win+Ctrl+Alt+1 is the other program's" "960 0 1920 1060" "$(snap_rect "$win")"
+
+e2e_xdotool mousemove 1260 12 sleep 0.1 mousedown 1 sleep 0.1
+snap_drag_to 700 400
+snap_release_button
+e2e_require "the window was dragged away" e2e_wait_until 3000 test "$(snap_rect "$win")" != "960 0 1920 1060"
+e2e_require "\"$Q_MENU_PUT_BACK\" is chosen" q_tray_command $Q_CMD_PUT_BACK
+e2e_check "the window is back in its area" snap_rect_becomes "$win" "960 0 1920 1060"
+e2e_equal "the balloon was told once in all" 1 "$(balloons)"
+e2e_end

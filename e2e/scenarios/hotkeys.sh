@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The hotkeys on two monitors, the left one in two columns, the right one in two rows, pressed
+# through SendInput: Win+Ctrl+Alt+2 puts the foreground window into area 2 of its monitor,
+# Win+Ctrl+Alt+Right takes it across to the area of the other monitor level with it, and Left
+# brings it back; Win+Ctrl+Alt+Home (the hotkey of the tray's "Put Every Window Back") returns
+# it to its area after it was moved away.
+source "$(dirname "$0")/../lib/harness.sh"
+source "$E2E_LIB/quadrelle.sh"
+source "$(dirname "$0")/snap_common.bash"
+snap_begin hotkeys dual
+
+VK_1=0x31 VK_2=0x32 VK_RIGHT=0x27 VK_LEFT=0x25 VK_HOME=0x24
+hotkey() { e2e_driver chord --vk="$1" --win --ctrl --alt; }
+
+snap_write_config "[Monitor1]" "SetPattern=1" "[Monitor2]" "SetPattern=2"
+snap_trace_on
+win=$(snap_test_window HotkeyTarget --x=200 --y=200 --width=640 --height=480)
+e2e_require "a resizable test window" test -n "$win"
+e2e_require "the program starts" snap_start_program 2
+
+e2e_require "the test window is in front" e2e_wait_until 3000 test "$(e2e_driver foreground | e2e_field hwnd)" = "$win"
+hotkey $VK_2
+e2e_check "Win+Ctrl+Alt+2 puts the window into area 2 of its monitor" snap_rect_becomes "$win" "960 0 1920 1080"
+hotkey $VK_RIGHT
+e2e_check "Win+Ctrl+Alt+Right takes it across to the lower row of the right monitor, level with it" \
+  snap_rect_becomes "$win" "1920 512 3200 1024"
+hotkey $VK_LEFT
+e2e_check "Win+Ctrl+Alt+Left brings it back" snap_rect_becomes "$win" "960 0 1920 1080"
+hotkey $VK_1
+e2e_check "Win+Ctrl+Alt+1 puts it into area 1" snap_rect_becomes "$win" "0 0 960 1080"
+hotkey $VK_2
+e2e_require "and Win+Ctrl+Alt+2 into area 2 again" snap_rect_becomes "$win" "960 0 1920 1080"
+
+# Moved away by something else (a display change, another program): put back from the tray.
+# Dragged by its title bar without [Shift]: the window only moves.
+e2e_xdotool mousemove 1260 12 sleep 0.1 mousedown 1 sleep 0.1
+snap_drag_to 700 400
+snap_release_button
+e2e_require "the window was moved away" e2e_wait_until 3000 test "$(snap_rect "$win")" != "960 0 1920 1080"
+hotkey $VK_HOME
+e2e_check "Win+Ctrl+Alt+Home puts the window back into its area" snap_rect_becomes "$win" "960 0 1920 1080"
+e2e_end
