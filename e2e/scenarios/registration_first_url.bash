@@ -58,4 +58,32 @@ browser_navigate "$E2E_TMP/docs-page" "https://example.com/docs/start"
 docs=$(browser_start chrome.exe Docs "$E2E_TMP/docs-page" --kind=chrome --x=100 --y=100 --width=600 --height=400)
 e2e_require "a Chrome stand-in shows a page of the registered URL" test -n "$docs"
 e2e_check "it is placed into the area of the URL" snap_rect_becomes "$docs" "$URL_AREA" "$BROWSER_FOLLOW_MS"
+
+if [[ $tag == en ]]; then
+  # A Close whose write-back fails says so with message 114, modal to the selection dialog.
+  e2e_require "registration mode starts again on monitor 2" reg_start_mode 2200 500
+  dialog=$(reg_dialog)
+  e2e_require "Change" q_click_control "$dialog" $REG_CHANGE
+  select=$(q_dialog "$TX_SELECT_TITLE" --visible --wait=5000 | head -n 1)
+  e2e_require "the selection dialog is shown again" test -n "$select"
+  index=$(reg_index_of "$select" $SEL_APPLICATIONS "* $TX_BROWSER_ENTRY")
+  e2e_require "it lists the browsers' entry as registered here" test -n "$index"
+  e2e_require "it is picked" reg_choose "$select" $SEL_APPLICATIONS "$index"
+  e2e_require "Unregister" q_click_control "$select" $SEL_UNREGISTER
+  mv "$(q_config_file)" "$E2E_TMP/Config.ini.kept"
+  mkdir "$(q_config_file)"
+  e2e_require "Close while Config.ini cannot be replaced" q_click_control "$select" $SEL_CLOSE
+  box=$(reg_message_box)
+  e2e_require "message 114 is shown" test -n "$box"
+  e2e_equal "it says the file could not be saved" "$Q_SAVE_FAILED_TEXT" "$(reg_message_text "$box")"
+  e2e_equal "it is owned by the selection dialog" "$(e2e_driver window "$select" | e2e_field hwnd)" \
+    "$(e2e_driver window "$box" | e2e_field owner)"
+  e2e_equal "which takes no clicks meanwhile" 0 "$(e2e_driver window "$select" | e2e_field enabled)"
+  e2e_screenshot_around save-failed-over-selection "$(e2e_driver window "$select" | e2e_field rect)"
+  e2e_require "OK" q_click_control "$box" 1
+  e2e_check "the selection dialog ends" q_dialog_gone "$TX_SELECT_TITLE"
+  rmdir "$(q_config_file)"
+  mv "$E2E_TMP/Config.ini.kept" "$(q_config_file)"
+  e2e_equal "the file keeps the page" "example.com/docs" "$(reg_ini IEXPLORE0 RegistURL)"
+fi
 e2e_end

@@ -68,8 +68,8 @@ void CParquetaDlg::HideAllGridWindows() {
 }
 
 void CParquetaDlg::ShowSaveFailed() {
-  const HWND owner = parts_ && parts_->registrationMode.DialogWindow() != nullptr
-                         ? parts_->registrationMode.DialogWindow()
+  const HWND owner = parts_ && parts_->registrationMode.MessageOwner() != nullptr
+                         ? parts_->registrationMode.MessageOwner()
                          : hwnd();
   ShowResourceMessage(owner, instance(), IDS_FILE_SAVE_FAILED, MB_OK | MB_ICONEXCLAMATION);
 }

@@ -22,6 +22,11 @@ RegistrationModeWindows::RegistrationModeWindows(const Parts& parts)
 
 bool RegistrationModeWindows::CreateRegistrationDialog(HWND owner) { return dialog_.CreateModeless(owner); }
 
+HWND RegistrationModeWindows::MessageOwner() const {
+  if (openSelection_ != nullptr && openSelection_->hwnd() != nullptr) return openSelection_->hwnd();
+  return dialog_.hwnd();
+}
+
 void RegistrationModeWindows::StartRegistrationMode() {
   if (dialog_.hwnd() == nullptr) return;
   EnableWindow(dialog_.hwnd(), TRUE);

@@ -34,6 +34,9 @@ class RegistrationModeWindows {
   // Creates the hidden registration dialog owned by the main dialog; false when it failed.
   bool CreateRegistrationDialog(HWND owner);
   HWND DialogWindow() const { return dialog_.hwnd(); }
+  // The owner of a message of the mode: the selection dialog while it runs (so that the message
+  // is modal to it), else the registration dialog.
+  HWND MessageOwner() const;
   bool IsDialogVisible() const { return dialog_.IsVisible(); }
 
   // Tray "Software Registration".
