@@ -2,7 +2,8 @@
 # The GoogleTest program of the window layer (quadrelle_ui_tests.exe, built by the cross build
 # beside the resource check) against Wine's real window system: dialog result routing, the
 # message loop's filter order, modeless and modal dialogs, window lifetime and destruction
-# inside a nested loop; and the browser address worker's threads (bound, stuck reads, ending).
+# inside a nested loop; the browser address worker's threads (bound, stuck reads, ending); and the
+# file system's one-rename replacement and its recovery of interrupted writes at start.
 # Its report lands in window_layer_tests.txt.
 source "$(dirname "$0")/../lib/harness.sh"
 source "$E2E_LIB/quadrelle.sh"
