@@ -45,6 +45,9 @@ constexpr unsigned kSaveTimerMilliseconds = 100;
 // whether the loop has ended, repeating until it has.
 constexpr std::uintptr_t kReleaseWatchTimerId = 302;
 constexpr unsigned kReleaseWatchMilliseconds = 10;
+// MonitorNumberTimer: one-shot, on a monitor's number mark (not the main dialog): the mark
+// hides again (kMonitorNumberMarkMilliseconds).
+constexpr std::uintptr_t kMonitorNumberTimerId = 250;
 
 // The hotkeys registered on the main dialog (RegisterHotKey ids): this plus the action's index,
 // WM_HOTKEY's wParam.

@@ -49,6 +49,7 @@ void CParquetaDlg::ClosePatternSettings() {
   if (IsVisible() && parts_) {
     // The list shows the applied pattern again; a selection not applied is dropped.
     parts_->patternList.ShowSelectedMonitorPatterns();
+    parts_->patternList.HideMonitorNumbers();
     if (!state_.hideHintMessage) RunHintMessage();
   }
   // The hint message may have outlived the window ("Exit" from the tray while it was open).

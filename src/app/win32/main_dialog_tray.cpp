@@ -69,6 +69,7 @@ void CParquetaDlg::OpenPatternSettings() {
   if (!ShouldOpenPatternSettings(CurrentTrayContext())) return;
   ShowWindow(hwnd(), SW_SHOW);
   SetForegroundWindow(hwnd());
+  if (parts_) parts_->patternList.IdentifyMonitors();
 }
 
 void CParquetaDlg::ShowTrayMenu() {
@@ -108,6 +109,7 @@ void CParquetaDlg::ShowTrayMenu() {
   switch (chosen) {
     case TrayCommand::PatternSettings:
       ShowWindow(hwnd(), SW_SHOW);
+      if (parts_) parts_->patternList.IdentifyMonitors();
       break;
     case TrayCommand::SoftwareRegistration:
       if (parts_) parts_->registrationMode.StartRegistrationMode();

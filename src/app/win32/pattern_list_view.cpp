@@ -34,7 +34,8 @@ void ChangeStyle(HWND window, LONG_PTR add, LONG_PTR remove) {
 
 }  // namespace
 
-PatternListView::PatternListView(const Parts& parts) : parts_(parts) {
+PatternListView::PatternListView(const Parts& parts)
+    : parts_(parts), identification_(parts.instance, LoadResourceText(parts.instance, IDS_GRID_FONT_FACE)) {
   monitorCombo_.Attach(parts.dialog, IDC_MONITOR_COMBO);
   list_.Attach(parts.dialog, IDC_PATTERN_LIST);
   applyButton_.Attach(parts.dialog, IDC_APPLY_BUTTON);
@@ -120,6 +121,11 @@ void PatternListView::ShowMonitorPatterns(int comboIndex) {
   UpdateApplyButton();
 }
 
+void PatternListView::IdentifyMonitors() {
+  const auto slots = parts_.state.monitorSlots.begin();
+  identification_.Show(std::vector<MonitorEntry>(slots, slots + parts_.state.SlotCount()));
+}
+
 void PatternListView::UpdateApplyButton() { UpdateApplyButtonFor(list_.SelectedFocusedItem()); }
 
 void PatternListView::UpdateApplyButtonFor(int item) {
@@ -183,7 +189,12 @@ bool PatternListView::OnCommand(int id, int notifyCode) {
       if (notifyCode == BN_CLICKED) OnDelete();
       return true;
     case IDC_MONITOR_COMBO:
-      if (notifyCode == CBN_SELCHANGE) ShowMonitorPatterns(monitorCombo_.CurrentSelection());
+      if (notifyCode == CBN_SELCHANGE) {
+        ShowMonitorPatterns(monitorCombo_.CurrentSelection());
+        // The chosen monitor says which it is.
+        const int slot = SelectedSlot();
+        if (slot >= 0) identification_.Show({parts_.state.monitorSlots[static_cast<size_t>(slot)]});
+      }
       return true;
     default:
       return false;

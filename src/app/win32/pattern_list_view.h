@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/win32/monitor_number_window.h"
 #include "grid/win32/grid_window_list.h"
 #include "model/running_state.h"
 #include "platform/win32/ui/controls.h"
@@ -57,6 +58,11 @@ class PatternListView {
   bool OnCommand(int id, int notifyCode);
   std::optional<LRESULT> OnNotify(const NMHDR& header);
 
+  // Each monitor shows its number for a moment, as when the dialog opens; the marks go at once
+  // when it closes.
+  void IdentifyMonitors();
+  void HideMonitorNumbers() { identification_.HideAll(); }
+
   HWND ListHandle() const { return list_.hwnd(); }
   HWND ComboHandle() const { return monitorCombo_.hwnd(); }
   // The slot of the monitor chosen in the combo box, or -1.
@@ -82,6 +88,7 @@ class PatternListView {
   Button editButton_;
   Button deleteButton_;
   ImageList thumbnails_;
+  MonitorIdentification identification_;
 };
 
 }  // namespace quadrelle::win32

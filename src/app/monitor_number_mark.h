@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "monitors/monitor_entry.h"
+#include "platform/geometry.h"
+
+namespace quadrelle {
+
+// While the pattern settings dialog is open, each monitor can show its number large in its
+// middle for a moment, so that the user knows which monitor an item of the monitor list is.
+struct MonitorNumberMark {
+  std::u16string text;  // the display number, as the monitor list names the monitor
+  Rect rect;            // screen pixels: a square in the monitor's middle
+  int fontHeight = 0;   // pixels
+};
+
+// The square's side: a quarter of the monitor's shorter side, at least this many pixels but
+// never beyond the monitor.
+constexpr int kSmallestMonitorNumberMark = 64;
+// How long the marks stay.
+constexpr unsigned kMonitorNumberMarkMilliseconds = 2000;
+
+// The mark of one monitor; a monitor without a width or height gets an empty rectangle.
+MonitorNumberMark MarkFor(const MonitorEntry& monitor);
+
+}  // namespace quadrelle

@@ -1,0 +1,48 @@
+#include "app/monitor_number_mark.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quadrelle {
+namespace {
+
+MonitorEntry Monitor(int left, int top, int width, int height, const char* device) {
+  MonitorEntry entry;
+  entry.left = left;
+  entry.top = top;
+  entry.width = width;
+  entry.height = height;
+  entry.deviceName = device;
+  return entry;
+}
+
+struct MarkCase {
+  const char* what;
+  MonitorEntry monitor;
+  std::u16string text;
+  Rect rect;
+  int fontHeight;
+};
+
+TEST(MonitorNumberMark, ASquareInTheMonitorsMiddleWithItsNumber) {
+  for (const MarkCase& c : std::vector<MarkCase>{
+           {"the first monitor", Monitor(0, 0, 1920, 1080, "\\\\.\\DISPLAY1"), u"1", {825, 405, 1095, 675}, 202},
+           {"a second one to the right", Monitor(1920, 0, 1280, 1024, "\\\\.\\DISPLAY2"), u"2", {2432, 384, 2688, 640},
+            192},
+           {"left of and above the primary", Monitor(-2560, -1440, 2560, 1440, "\\\\.\\DISPLAY10"), u"10",
+            {-1460, -900, -1100, -540}, 270},
+           {"a tiny monitor: the smallest mark", Monitor(0, 0, 160, 120, "\\\\.\\DISPLAY3"), u"3", {48, 28, 112, 92}, 48},
+           {"smaller still: the whole shorter side", Monitor(0, 0, 50, 40, "\\\\.\\DISPLAY4"), u"4", {5, 0, 45, 40}, 30},
+           {"no size: nothing to show", Monitor(100, 100, 0, 1080, "\\\\.\\DISPLAY5"), u"5", {100, 100, 100, 100}, 0},
+       }) {
+    const MonitorNumberMark mark = MarkFor(c.monitor);
+    EXPECT_EQ(mark.text, c.text) << c.what;
+    EXPECT_EQ(mark.rect, c.rect) << c.what;
+    EXPECT_EQ(mark.fontHeight, c.fontHeight) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace quadrelle
