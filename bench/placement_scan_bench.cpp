@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,7 @@ class BenchDesktop : public WindowSystem,
   }
   bool IsPatternListed(int) override { return true; }
 
+  void Add(const BenchWindow& window) { windows_.push_back(window); }
 
   std::int64_t queries = 0;
 
@@ -183,6 +185,141 @@ void BM_PlacementScanOfEveryWindow(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PlacementScanOfEveryWindow)->Arg(50)->Arg(300)->Arg(1000);
+
+// A desktop of `placed` windows of registered applications, every tenth of them a browser
+// showing a registered page, all placed by the first scan, and `registrations` registrations
+// (half applications, half URL records) of which only a few name what runs.
+struct PlacedWorld {
+  PlacedWorld(int placed, int registrationCount) : desktop(0) {
+    table.Replace(MonitorAreas{1, 0, 0, {{0, 0, 960, 1040}, {960, 0, 1920, 1040}}});
+    for (int i = 0; i < placed; ++i) {
+      if (i % 10 == 9) {
+        desktop.Add({kPlaceable, true, u"IEXPLORE", u"http://intranet.example/news/" + Number(i)});
+      } else {
+        desktop.Add({kPlaceable, true, u"EDITOR", {}});
+      }
+    }
+    auto app = [](std::u16string name, int area) {
+      CGlobalVariable::RegAppList r;
+      r.name = std::move(name);
+      r.monitor = 1;
+      r.pattern = 0;
+      r.area = area;
+      return r;
+    };
+    registrations.RegisteredApps.push_back(app(u"EDITOR", 0));
+    CGlobalVariable::RegUrlList news;
+    news.url = u"intranet.example/news";
+    news.monitor = 1;
+    news.pattern = 0;
+    news.area = 1;
+    news.browserIndex = 0;
+    news.specifyUrl = true;
+    registrations.RegisteredUrls.push_back(news);
+    for (int i = 2; i < registrationCount; ++i) {
+      if (i % 2 == 0) {
+        registrations.RegisteredApps.push_back(app(u"UNUSED" + Number(i), 1));
+      } else {
+        CGlobalVariable::RegUrlList r = news;
+        r.url = u"site" + Number(i) + u".example/page";
+        r.browserIndex = i / 2;
+        registrations.RegisteredUrls.push_back(r);
+      }
+    }
+  }
+  static constexpr std::uint32_t kPlaceable = kStyleSystemMenu | kStyleSizingFrame;
+  static std::u16string Number(int i) {
+    const std::string digits = std::to_string(i);
+    return std::u16string(digits.begin(), digits.end());
+  }
+  PlacementScanner MakeScanner() {
+    return PlacementScanner(
+        PlacementScanner::Parts{desktop, desktop, desktop, desktop, registrations, table, scanned, names});
+  }
+  AreaTable table;
+  BenchDesktop desktop;
+  CGlobalVariable registrations;
+  ScannedWindowLists scanned;
+  std::vector<std::u16string> names;
+};
+
+// What the scan timer's tick does when the system reported no change since the last one: on
+// a system that reports shown, hidden and renamed windows (Windows, newer Wine) and on one
+// that reports none of that (Wine 8).
+enum class Events { Delivered, Missing };
+
+void RunTicksWithNothingChanged(benchmark::State& state, PlacedWorld& world, Events events) {
+  PlacementScanner scanner = world.MakeScanner();
+  scanner.PlacementScan();
+  if (events == Events::Delivered) {
+    scanner.WindowShown(1);
+    scanner.WindowRenamed(1);
+  }
+  NoDeadline none;
+  scanner.Tick();
+  scanner.ScanChanges(none);
+  const std::int64_t before = world.desktop.queries;
+  for (auto _ : state) {
+    scanner.Tick();
+    scanner.ScanChanges(none);
+  }
+  CountQueries(state, world.desktop, before);
+}
+
+// 300 placed windows, with 10, 1,000 and 20,000 registrations.
+void BM_TickWithNothingChangedByRegistrations(benchmark::State& state) {
+  PlacedWorld world(300, static_cast<int>(state.range(0)));
+  RunTicksWithNothingChanged(state, world, state.range(1) == 0 ? Events::Delivered : Events::Missing);
+}
+BENCHMARK(BM_TickWithNothingChangedByRegistrations)
+    ->ArgNames({"registrations", "events_missing"})
+    ->ArgsProduct({{10, 1000, 20000}, {0, 1}});
+
+// 50, 300 and 3,000 placed windows, with 10 registrations.
+void BM_TickWithNothingChangedByPlacedWindows(benchmark::State& state) {
+  PlacedWorld world(static_cast<int>(state.range(0)), 10);
+  RunTicksWithNothingChanged(state, world, state.range(1) == 0 ? Events::Delivered : Events::Missing);
+}
+BENCHMARK(BM_TickWithNothingChangedByPlacedWindows)
+    ->ArgNames({"placed", "events_missing"})
+    ->ArgsProduct({{50, 300, 3000}, {0, 1}});
+
+// Closing every one of n placed windows, one destroy event after the other: the time per
+// window stays the same from 300 to 3,000 windows when closing is linear.
+void BM_ClosingPlacedWindows(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto world = std::make_unique<PlacedWorld>(count, 10);
+    auto scanner = std::make_unique<PlacementScanner>(world->MakeScanner());
+    scanner->PlacementScan();
+    state.ResumeTiming();
+    for (int i = 1; i <= count; ++i) scanner->WindowDestroyed(static_cast<WindowId>(i));
+    state.PauseTiming();
+    scanner.reset();
+    world.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_ClosingPlacedWindows)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+// The first scan over n placed windows of which every tenth is a browser: fitting them, and
+// recording the browsers, stays linear.
+void BM_FittingPlacedWindows(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto world = std::make_unique<PlacedWorld>(count, 10);
+    state.ResumeTiming();
+    world->MakeScanner().PlacementScan();
+    state.PauseTiming();
+    world.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_FittingPlacedWindows)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quadrelle
