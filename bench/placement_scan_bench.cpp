@@ -74,6 +74,7 @@ class BenchDesktop : public WindowSystem,
   bool IsPatternListed(int) override { return true; }
 
   void Add(const BenchWindow& window) { windows_.push_back(window); }
+  WindowId Count() const { return windows_.size(); }
 
   std::int64_t queries = 0;
 
@@ -176,8 +177,7 @@ void BM_PlacementScanOfEveryWindow(benchmark::State& state) {
   BenchWorld world(static_cast<int>(state.range(0)));
   const std::int64_t before = world.desktop.queries;
   for (auto _ : state) {
-    ScannedWindowLists scanned;
-    world.scanned = scanned;
+    world.scanned = ScannedWindowLists();
     PlacementScanner scanner = world.MakeScanner();
     scanner.PlacementScan();
   }
@@ -191,7 +191,7 @@ BENCHMARK(BM_PlacementScanOfEveryWindow)->Arg(50)->Arg(300)->Arg(1000);
 // (half applications, half URL records) of which only a few name what runs.
 struct PlacedWorld {
   PlacedWorld(int placed, int registrationCount) : desktop(0) {
-    table.Replace(MonitorAreas{1, 0, 0, {{0, 0, 960, 1040}, {960, 0, 1920, 1040}}});
+    table.Replace(MonitorAreas{1, 0, 0, {{0, 0, 960, 1040}, {960, 0, 1920, 1040}}, Rect{0, 0, 1920, 1040}});
     for (int i = 0; i < placed; ++i) {
       if (i % 10 == 9) {
         desktop.Add({kPlaceable, true, u"IEXPLORE", u"http://intranet.example/news/" + Number(i)});
@@ -249,18 +249,26 @@ struct PlacedWorld {
 enum class Events { Delivered, Missing };
 
 void RunTicksWithNothingChanged(benchmark::State& state, PlacedWorld& world, Events events) {
+  // An unregistered window that the scan sees created and then visible without a show event.
+  world.desktop.Add({PlacedWorld::kPlaceable, true, u"PROBE", {}});
+  const WindowId probe = world.desktop.Count();
   PlacementScanner scanner = world.MakeScanner();
   scanner.PlacementScan();
+  NoDeadline none;
   if (events == Events::Delivered) {
     scanner.WindowShown(1);
     scanner.WindowRenamed(1);
+    scanner.ForegroundChanged();
+  } else {
+    scanner.WindowCreated(probe);
+    scanner.ScanChanges(none);
+    scanner.Tick(none);
+    scanner.Tick(none);
   }
-  NoDeadline none;
-  scanner.Tick();
   scanner.ScanChanges(none);
   const std::int64_t before = world.desktop.queries;
   for (auto _ : state) {
-    scanner.Tick();
+    scanner.Tick(none);
     scanner.ScanChanges(none);
   }
   CountQueries(state, world.desktop, before);

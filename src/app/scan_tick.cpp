@@ -24,4 +24,8 @@ void RunScanTick(DisplayChangeFlags& flags, ScanTickHost& host) {
   if (host.IsPickingRegistrationArea()) host.RegistrationModeTick();
 }
 
+bool ScanTickNeeded(const DisplayChangeFlags& flags, ScanTickHost& host) {
+  return flags.displayChanged || host.IsPickingRegistrationArea() || host.PlacementScanHasPendingWork();
+}
+
 }  // namespace quadrelle

@@ -25,6 +25,9 @@ class ScanTickHost {
   // A nested message loop runs on a window the rebuild would destroy: the rebuild waits.
   virtual bool RebuildMustWait() = 0;
   virtual void PlacementScan() = 0;
+  // The placement scan has work that waits for ticks (windows to look at again, a browser to
+  // ask after its pause, registrations to compare).
+  virtual bool PlacementScanHasPendingWork() = 0;
   // Registration mode is picking an area (RegistrationDisplayState::Picking).
   virtual bool IsPickingRegistrationArea() = 0;
   virtual void RegistrationModeTick() = 0;
@@ -33,5 +36,10 @@ class ScanTickHost {
 // One tick: a pending display change is rebuilt once the taskbar has a size again (the whole
 // tick waits while it has none), then the placement scan and the registration-mode tick run.
 void RunScanTick(DisplayChangeFlags& flags, ScanTickHost& host);
+
+// Whether the scan timer must run: while a display change waits for its rebuild, while
+// registration mode is picking an area, and while the placement scan has pending work.
+// Otherwise the timer stops, and the program sleeps until a window event or a message comes.
+bool ScanTickNeeded(const DisplayChangeFlags& flags, ScanTickHost& host);
 
 }  // namespace quadrelle

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "registration/registration_index.h"
+
 namespace quadrelle {
 
 namespace {
@@ -52,30 +54,9 @@ bool UrlClaimsAddress(BrowserFamily family, std::u16string_view url, std::u16str
 
 std::optional<BrowserClaim> ClaimBrowserWindow(const CGlobalVariable& registrations, std::u16string_view appName,
                                                std::u16string_view address) {
-  const BrowserFamily family = BrowserFamilyOfApp(appName);
-  // Lengths are compared as matched, so a URL typed with its scheme is not longer for it.
-  const auto matchedLength = [family](const std::u16string& url) {
-    return family == BrowserFamily::InternetExplorer ? url.size() : AddressForMatching(url).size();
-  };
-  const CGlobalVariable::RegUrlList* longest = nullptr;
-  for (const auto& record : registrations.RegisteredUrls) {
-    if (!record.specifyUrl || !UrlClaimsAddress(family, record.url, address)) continue;
-    if (longest == nullptr || matchedLength(record.url) > matchedLength(longest->url)) longest = &record;
-  }
-  if (longest != nullptr) return BrowserClaim{longest->monitor, longest->area, longest->pattern, longest->url};
-
-  if (family != BrowserFamily::InternetExplorer) {
-    const CGlobalVariable::RegAppList* own = registrations.FindApp(std::u16string(appName));
-    if (own == nullptr) return std::nullopt;
-    return BrowserClaim{own->monitor, own->area, own->pattern, kWholeBrowserUrlText};
-  }
-  if (const auto* browser = registrations.WholeBrowser()) {
-    return BrowserClaim{browser->monitor, browser->area, browser->pattern, kWholeBrowserUrlText};
-  }
-  for (const auto& record : registrations.RegisteredUrls) {
-    if (!record.specifyUrl) return BrowserClaim{record.monitor, record.area, record.pattern, kWholeBrowserUrlText};
-  }
-  return std::nullopt;
+  RegistrationIndex index;
+  index.Rebuild(registrations);
+  return index.ClaimBrowserWindow(appName, address);
 }
 
 }  // namespace quadrelle

@@ -20,6 +20,7 @@ class RecordingHost : public ScanTickHost {
   void RebuildAfterDisplayChange() override { calls.push_back("rebuild"); }
   bool RebuildMustWait() override { return nestedLoop; }
   void PlacementScan() override { calls.push_back("scan"); }
+  bool PlacementScanHasPendingWork() override { return scanPending; }
   bool IsPickingRegistrationArea() override { return picking; }
   void RegistrationModeTick() override { calls.push_back("registration"); }
 
@@ -27,6 +28,7 @@ class RecordingHost : public ScanTickHost {
   std::optional<Rect> taskbar = Rect{0, 1040, 1920, 1080};
   bool picking = false;
   bool nestedLoop = false;
+  bool scanPending = false;
   std::vector<std::string> calls;
 };
 
@@ -128,6 +130,46 @@ TEST(ScanTick, RegistrationTickOnlyWhilePicking) {
   host.picking = true;
   RunScanTick(flags, host);
   EXPECT_EQ(host.calls, (Calls{"scan", "scan", "registration"}));
+}
+
+// Whether the timer keeps running after a tick: only while something waits for the ticks.
+struct PendingCase {
+  const char* title;
+  DisplayChangeFlags flags;
+  bool picking;
+  bool scanPending;
+  bool needed;
+};
+
+class ScanTickPending : public testing::TestWithParam<PendingCase> {};
+
+TEST_P(ScanTickPending, TheTimerRunsOnlyWhileSomethingWaitsForIt) {
+  const PendingCase& c = GetParam();
+  RecordingHost host;
+  host.picking = c.picking;
+  host.scanPending = c.scanPending;
+  EXPECT_EQ(ScanTickNeeded(c.flags, host), c.needed);
+  EXPECT_TRUE(host.calls.empty());  // deciding does no work
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScanTickPending,
+    testing::Values(PendingCase{"nothing_waits", {}, false, false, false},
+                    PendingCase{"a_device_change_needs_no_tick", {false, true}, false, false, false},
+                    PendingCase{"a_display_change_waits_for_its_rebuild", {true, false}, false, false, true},
+                    PendingCase{"registration_mode_picks_an_area", {}, true, false, true},
+                    PendingCase{"the_scan_has_pending_work", {}, false, true, true}),
+    [](const testing::TestParamInfo<PendingCase>& param) { return std::string(param.param.title); });
+
+TEST(ScanTickPending, ARebuildThatCouldNotRunYetKeepsTheTimerRunning) {
+  RecordingHost host;
+  DisplayChangeFlags flags{true, false};
+  host.taskbar = Rect{0, 0, 0, 0};  // the taskbar is still being put in place
+  RunScanTick(flags, host);
+  EXPECT_TRUE(ScanTickNeeded(flags, host));
+  host.taskbar = Rect{0, 1040, 1920, 1080};
+  RunScanTick(flags, host);
+  EXPECT_FALSE(ScanTickNeeded(flags, host));
 }
 
 }  // namespace

@@ -42,7 +42,10 @@ struct BrowserScan : ::testing::Test, ScanWorld {
     Scan();
   }
   std::vector<std::string> Moves() const { return desktop.Entries("move"); }
-  void AddWholeBrowserRecord(int area) { registrations.RegisteredApps = {App(u"IEXPLORE", 1, 0, area, 2)}; }
+  void AddWholeBrowserRecord(int area) {
+    registrations.RegisteredApps = {App(u"IEXPLORE", 1, 0, area, 2)};
+    scanner.SettingsMayHaveChanged();
+  }
 };
 
 TEST_F(BrowserScan, PlacesTheWindowByTheLongestRegisteredUrlItsAddressContains) {
@@ -50,7 +53,7 @@ TEST_F(BrowserScan, PlacesTheWindowByTheLongestRegisteredUrlItsAddressContains) 
   EXPECT_THAT(desktop.journal,
               ElementsAre("address of 31", "pattern 0 on 2", Move(kBrowser, kMonitor2Right)));
   EXPECT_THAT(scanner.PreviousFittedBrowsers(), ElementsAre(FittedIE{kBrowser, u"example.com/news/sport"}));
-  EXPECT_THAT(scanned.PreviousScannedWindows, IsEmpty());
+  EXPECT_THAT(scanned.PreviousScannedWindows(), IsEmpty());
   EXPECT_THAT(appNames, ElementsAre(u"IEXPLORE"));
 }
 
@@ -184,7 +187,7 @@ TEST_F(BrowserScan, AScanStartedWhileABrowserIsAskedDoesNothing) {
   ScanShowing(u"http://example.com/news/");
   EXPECT_THAT(Moves(), ElementsAre(Move(kBrowser, kMonitor1TopLeft), Move(11, kMonitor1TopRight)));
   EXPECT_THAT(scanner.PreviousFittedBrowsers(), ElementsAre(FittedIE{kBrowser, u"example.com/news"}));
-  EXPECT_EQ(scanned.PreviousScannedWindows, (std::vector<WindowId>{11}));
+  EXPECT_EQ(scanned.PreviousScannedWindows(), (std::vector<WindowId>{11}));
 }
 
 // Today's browsers are claimed by the same registrations, matched against their address field.
@@ -206,7 +209,7 @@ TEST_F(BrowserScan, WindowsOfOtherBrowsersFollowTheirAddressFieldBetweenTheRegis
   // Chrome goes to the area of its own registration; Firefox has none and stays.
   EXPECT_THAT(Moves(), ElementsAre(Move(kChrome, kMonitor1BottomRight)));
   EXPECT_THAT(scanner.PreviousFittedBrowsers(), ElementsAre(FittedIE{kChrome, u"[nothing]"}));
-  EXPECT_THAT(scanned.PreviousScannedWindows, IsEmpty());
+  EXPECT_THAT(scanned.PreviousScannedWindows(), IsEmpty());
 }
 
 TEST_F(BrowserScan, FindsTheRecordOfTheLastScanOnly) {

@@ -30,8 +30,8 @@ struct EventDrivenScan : ::testing::Test, ScanWorld {
   }
   // The scan timer's ticks of one second, each with its scan.
   void TicksOfOneSecond() {
-    for (int tick = 0; tick < PlacementScanner::kHiddenCheckTicks; ++tick) {
-      scanner.Tick();
+    for (int tick = 0; tick < 5; ++tick) {
+      Tick();
       ScanChanges();
     }
   }
@@ -48,15 +48,20 @@ TEST_F(EventDrivenScan, AScanWithNothingNewAsksNothingAboutAnyWindow) {
   for (int scan = 0; scan < 5; ++scan) EXPECT_FALSE(ScanChanges());
   EXPECT_EQ(desktop.queries, 0);
 
-  // With placed windows, each scan asks for the foreground window once, and that is all.
+  // Nor with placed windows, where the system reports foreground changes.
   desktop.Add(11, u"NOTEPAD");
   desktop.Add(13, u"CALC");
   scanner.WindowShown(11);
   scanner.WindowShown(13);
+  scanner.ForegroundChanged();
   ScanChanges();
   StartAfresh();
-  for (int scan = 0; scan < 5; ++scan) ScanChanges();
-  EXPECT_EQ(desktop.queries, 5);
+  for (int scan = 0; scan < 5; ++scan) {
+    Tick();
+    ScanChanges();
+  }
+  EXPECT_EQ(desktop.queries, 0);
+  EXPECT_FALSE(scanner.HasPendingWork());
   EXPECT_THAT(desktop.journal, IsEmpty());
 }
 
@@ -79,7 +84,7 @@ TEST_F(EventDrivenScan, ADestroyedWindowIsForgottenAtOnce) {
   desktop.Close(11);
   scanner.WindowDestroyed(11);
   EXPECT_FALSE(scanned.WasRecordedByLastScan(11));
-  EXPECT_THAT(scanned.PreviousScannedWindows, IsEmpty());
+  EXPECT_THAT(scanned.PreviousScannedWindows(), IsEmpty());
 }
 
 TEST_F(EventDrivenScan, AHiddenWindowShownAgainIsPlacedAgain) {
@@ -103,7 +108,7 @@ TEST_F(EventDrivenScan, EventsAboutWindowsInsideOtherWindowsPlaceNothing) {
   scanner.WindowShown(11);
   ScanChanges();
   EXPECT_THAT(desktop.journal, IsEmpty());
-  EXPECT_THAT(scanned.PreviousScannedWindows, IsEmpty());
+  EXPECT_THAT(scanned.PreviousScannedWindows(), IsEmpty());
 }
 
 TEST_F(EventDrivenScan, ARegistrationMadeLaterPlacesTheOpenWindowsOfThatApplication) {
@@ -111,6 +116,9 @@ TEST_F(EventDrivenScan, ARegistrationMadeLaterPlacesTheOpenWindowsOfThatApplicat
   Scan();
   EXPECT_THAT(desktop.journal, IsEmpty());
   registrations.RegisteredApps.push_back(App(u"WORDPAD", 2, 0, 1));
+  ScanChanges();
+  EXPECT_THAT(desktop.journal, IsEmpty());  // the registrations are compared only when told
+  scanner.SettingsMayHaveChanged();
   ScanChanges();
   EXPECT_THAT(desktop.journal, ElementsAre("pattern 0 on 2", Move(12, kMonitor2Right)));
 }
@@ -136,7 +144,7 @@ TEST_F(EventDrivenScan, AScanStopsAtItsDeadlineAndTheNextOnesGoOn) {
   EXPECT_EQ(desktop.Entries("move").size(), 2u);
   EXPECT_TRUE(ScanChanges(2));
   EXPECT_FALSE(ScanChanges(2));
-  EXPECT_EQ(scanned.PreviousScannedWindows, (std::vector<WindowId>{21, 22, 23, 24, 25}));
+  EXPECT_EQ(scanned.PreviousScannedWindows(), (std::vector<WindowId>{21, 22, 23, 24, 25}));
 }
 
 TEST_F(EventDrivenScan, AWindowWhoseProcessCannotBeNamedYetIsLookedAtAgain) {
@@ -173,24 +181,27 @@ TEST_F(EventDrivenScan, WithoutShowEventsACreatedWindowIsPlacedOnceItIsShown) {
   EXPECT_FALSE(scanner.AwaitsNewWindows());
 }
 
-TEST_F(EventDrivenScan, ACreatedWindowThatIsNotShownIsLookedAtByTheNextScansThenOnceASecond) {
+TEST_F(EventDrivenScan, ACreatedWindowThatIsNotShownIsLookedAtByTheNextScansThenByTheTicks) {
+  FindShowEventsMissing();
   desktop.Add(11, u"NOTEPAD").visible = false;
   desktop.Add(12, u"NOTEPAD").style = 0;  // a hidden helper window of the application
   scanner.WindowCreated(11);
   scanner.WindowCreated(12);
-  for (int scan = 0; scan < PlacementScanner::kCreatedWindowScans; ++scan) ScanChanges();
+  for (int scan = 0; scan < ScanChangeQueue::kCreatedWindowScans; ++scan) ScanChanges();
   EXPECT_FALSE(scanner.AwaitsNewWindows());
   desktop.queries = 0;
   ScanChanges();
   EXPECT_EQ(desktop.queries, 0);
-  for (int tick = 0; tick < PlacementScanner::kHiddenCheckTicks; ++tick) scanner.Tick();
+  Tick();
   EXPECT_EQ(desktop.queries, 2);  // whether window 11 is shown now, or gone
 }
 
 TEST_F(EventDrivenScan, WithoutHideEventsARecordedWindowHiddenAndShownAgainIsPlacedAgain) {
   desktop.Add(11, u"NOTEPAD");
   Scan();
+  FindShowEventsMissing();
   desktop.Window(11).visible = false;
+  Tick();
   ScanChanges();
   EXPECT_FALSE(scanned.WasRecordedByLastScan(11));
 
@@ -205,7 +216,8 @@ TEST_F(EventDrivenScan, WithoutShowEventsWindowsHiddenAtStartOrShownLongAfterThe
   Scan();
   desktop.Add(12, u"NOTEPAD").visible = false;  // still loading for a long time after it was created
   scanner.WindowCreated(12);
-  for (int scan = 0; scan < PlacementScanner::kCreatedWindowScans; ++scan) ScanChanges();
+  for (int scan = 0; scan < ScanChangeQueue::kCreatedWindowScans; ++scan) ScanChanges();
+  FindShowEventsMissing();
   EXPECT_FALSE(scanner.AwaitsNewWindows());
 
   desktop.Window(11).visible = true;
@@ -226,8 +238,9 @@ TEST_F(EventDrivenScan, OnceHideEventsComeRecordedWindowsAreNotCheckedByEverySca
   ScanChanges();
   desktop.Window(11).visible = false;  // hidden, but its event is still on its way
   desktop.queries = 0;
+  Tick();
   ScanChanges();
-  EXPECT_EQ(desktop.queries, 1);  // the foreground window
+  EXPECT_EQ(desktop.queries, 1);  // the foreground window: no foreground event came yet
   EXPECT_TRUE(scanned.WasRecordedByLastScan(11));
 }
 
@@ -250,11 +263,11 @@ TEST_F(EventDrivenScan, ABrowserWindowCreatedAMomentAgoIsAskedForItsPageAtTheSec
   desktop.Add(31, u"IEXPLORE").address = u"http://example.com/news/today";
   scanner.WindowCreated(31);
   ScanChanges();
-  scanner.Tick();
+  Tick();
   ScanChanges();
   EXPECT_THAT(desktop.Entries("address"), IsEmpty());
 
-  scanner.Tick();
+  Tick();
   ScanChanges();
   EXPECT_THAT(desktop.journal, ElementsAre("address of 31", "pattern 0 on 1", Move(31, kMonitor1TopRight)));
 }
@@ -266,13 +279,13 @@ TEST_F(EventDrivenScan, WhereRenameEventsComeTheBrowsersAreLookedAtOnTicksOnlyWh
   scanner.WindowRenamed(31);
   ScanChanges();
   StartAfresh();
-  scanner.Tick();
+  Tick();
   ScanChanges();
   EXPECT_THAT(desktop.Entries("address"), IsEmpty());
 
   desktop.addressesWaitToAskAgain = true;
   desktop.Window(31).address = u"http://example.com/news/today";
-  scanner.Tick();
+  Tick();
   ScanChanges();
   EXPECT_THAT(desktop.journal, ElementsAre("address of 31", "pattern 0 on 1", Move(31, kMonitor1TopRight)));
 }

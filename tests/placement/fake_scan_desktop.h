@@ -138,6 +138,22 @@ struct ScanWorld {
     } deadline(windows);
     return scanner.ScanChanges(deadline);
   }
+  // One tick of the scan timer, without deadline.
+  void Tick() {
+    struct NoDeadline : ScanDeadline {
+      bool Passed() override { return false; }
+    } none;
+    scanner.Tick(none);
+  }
+  // The scans find out that the system does not report windows being shown: a window created
+  // and found visible without its show event, a few ticks long. (It belongs to no registered
+  // application.)
+  void FindShowEventsMissing(WindowId probe = 9999) {
+    desktop.Add(probe, u"PROBE");
+    scanner.WindowCreated(probe);
+    ScanChanges();
+    for (int tick = 0; tick < ShowEventDetection::kTicksToWaitForEvent; ++tick) Tick();
+  }
   std::string Move(WindowId id, const Rect& r) const { return "move " + std::to_string(id) + " " + Text(r); }
 };
 

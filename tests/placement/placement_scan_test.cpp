@@ -36,8 +36,8 @@ TEST_F(ApplicationScan, PlacesAWindowOfARegisteredApplicationWhenItFirstAppears)
 
   EXPECT_THAT(desktop.journal, ElementsAre("pattern 0 on 1", Move(11, kMonitor1TopRight), "pattern 0 on 2",
                                            Move(13, kMonitor2Left)));
-  EXPECT_EQ(scanned.ScannedWindows, (std::vector<WindowId>{11, 13}));
-  EXPECT_EQ(scanned.PreviousScannedWindows, (std::vector<WindowId>{11, 13}));
+  EXPECT_EQ(scanned.ScannedWindows(), (std::vector<WindowId>{11, 13}));
+  EXPECT_EQ(scanned.PreviousScannedWindows(), (std::vector<WindowId>{11, 13}));
   EXPECT_EQ(scanner.ScanWindow(12), ScanOutcome::Unregistered);
 }
 
@@ -48,7 +48,7 @@ TEST_F(ApplicationScan, LeavesARecordedWindowWhereTheUserPutsItWhileItStaysOpen)
   for (int scan = 0; scan < 3; ++scan) Scan();
 
   EXPECT_THAT(desktop.journal, IsEmpty());
-  EXPECT_EQ(scanned.PreviousScannedWindows, (std::vector<WindowId>{11}));
+  EXPECT_EQ(scanned.PreviousScannedWindows(), (std::vector<WindowId>{11}));
 }
 
 TEST_F(ApplicationScan, PlacesEveryWindowOfTheApplicationIntoTheSameArea) {
@@ -59,7 +59,7 @@ TEST_F(ApplicationScan, PlacesEveryWindowOfTheApplicationIntoTheSameArea) {
   Scan();
 
   EXPECT_THAT(desktop.Entries("move"), ElementsAre(Move(21, kMonitor1TopRight)));
-  EXPECT_EQ(scanned.PreviousScannedWindows, (std::vector<WindowId>{11, 21}));
+  EXPECT_EQ(scanned.PreviousScannedWindows(), (std::vector<WindowId>{11, 21}));
 }
 
 TEST_F(ApplicationScan, RestoresAMaximisedWindowBeforeMovingIt) {
@@ -84,7 +84,7 @@ TEST_F(ApplicationScan, PlacesAWindowAgainWhenItComesBackAfterBeingHiddenOrClose
   desktop.Window(11).visible = false;
   desktop.Close(12);
   Scan();
-  EXPECT_THAT(scanned.PreviousScannedWindows, IsEmpty());
+  EXPECT_THAT(scanned.PreviousScannedWindows(), IsEmpty());
 
   desktop.Window(11).visible = true;
   desktop.journal.clear();
@@ -119,7 +119,7 @@ TEST_F(ApplicationScan, InRegistrationModeRecordsNewWindowsWithoutMovingThem) {
   Scan();
   EXPECT_THAT(desktop.Entries("move"), IsEmpty());
   EXPECT_THAT(desktop.Entries("restore"), IsEmpty());
-  EXPECT_EQ(scanned.PreviousScannedWindows, (std::vector<WindowId>{11}));
+  EXPECT_EQ(scanned.PreviousScannedWindows(), (std::vector<WindowId>{11}));
 
   // Once the mode ends, the window is known and stays where it was.
   registrations.RegistrationDisplayState = RegistrationDisplayState::Off;
@@ -136,7 +136,7 @@ TEST_F(ApplicationScan, InRegistrationModeShowsNoOtherPattern) {
   Scan();
   Scan();
   EXPECT_THAT(desktop.journal, IsEmpty()) << "the shown grid window keeps the pattern the user picks in";
-  EXPECT_EQ(scanned.PreviousScannedWindows, (std::vector<WindowId>{11}));
+  EXPECT_EQ(scanned.PreviousScannedWindows(), (std::vector<WindowId>{11}));
 }
 
 TEST_F(ApplicationScan, ARegistrationOfAPatternNotInTheListPlacesNothing) {
@@ -146,7 +146,7 @@ TEST_F(ApplicationScan, ARegistrationOfAPatternNotInTheListPlacesNothing) {
   desktop.Add(12, u"IEXPLORE");
   Scan();
   EXPECT_THAT(desktop.journal, IsEmpty());
-  EXPECT_THAT(scanned.PreviousScannedWindows, IsEmpty());
+  EXPECT_THAT(scanned.PreviousScannedWindows(), IsEmpty());
   EXPECT_EQ(scanner.ScanWindow(11), ScanOutcome::NoSuchPattern);
   EXPECT_EQ(scanner.ScanWindow(12), ScanOutcome::NoSuchPattern);
 }
@@ -177,7 +177,7 @@ TEST_P(UnusableRegistrationScan, PlacesNothingAndLooksAgainNextScan) {
   Scan();
 
   EXPECT_THAT(desktop.Entries("move"), ElementsAre(Move(13, kMonitor2Right))) << GetParam().what;
-  EXPECT_EQ(scanned.PreviousScannedWindows, (std::vector<WindowId>{13}));
+  EXPECT_EQ(scanned.PreviousScannedWindows(), (std::vector<WindowId>{13}));
   EXPECT_EQ(scanner.ScanWindow(11), ScanOutcome::NoSuchArea);
 }
 
@@ -216,7 +216,7 @@ TEST_P(RefusedWindowScan, IsNeitherPlacedNorOffered) {
   EXPECT_EQ(scanner.ScanWindow(11), c.outcome) << c.what;
   Scan();
   EXPECT_THAT(desktop.journal, IsEmpty()) << c.what;
-  EXPECT_THAT(scanned.PreviousScannedWindows, IsEmpty()) << c.what;
+  EXPECT_THAT(scanned.PreviousScannedWindows(), IsEmpty()) << c.what;
   EXPECT_THAT(appNames, IsEmpty()) << c.what;
 }
 

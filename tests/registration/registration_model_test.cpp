@@ -5,6 +5,7 @@
 
 #include "registration/application_name.h"
 #include "registration/browser_claim.h"
+#include "registration/registration_index.h"
 #include "registration/global_variable.h"
 #include "registration/registration_printers.h"
 #include "platform/text.h"
@@ -167,6 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
         ClaimCase{"longer url wins", u"http://example.com/docs/intro", true, 2, u"example.com/docs"},
         ClaimCase{"shorter url alone", u"https://example.com/", true, 1, u"example.com"},
         ClaimCase{"equal lengths first in list", u"example.com/blog example.com/shop", true, 3, u"example.com/blog"},
+        ClaimCase{"equal lengths first in list wherever it occurs", u"example.com/shop example.com/blog", true, 3,
+                  u"example.com/blog"},
+        ClaimCase{"longest at the end of the address", u"http://x/?from=example.com/docs", true, 2, u"example.com/docs"},
         ClaimCase{"case sensitive falls to whole browser", u"http://upper.org/", true, 7, u"[nothing]"},
         ClaimCase{"exact case matches", u"http://Upper.org/", false, 6, u"Upper.org"},
         ClaimCase{"no url then non specify record", u"http://other/", false, 5, u"[nothing]"},
@@ -240,6 +244,26 @@ INSTANTIATE_TEST_SUITE_P(
         FieldClaimCase{"internet explorer whole browser record", u"IEXPLORE", u"ftp://elsewhere.org/", 5,
                        u"[nothing]"}),
     TitleAsTestName());
+
+TEST(RegistrationIndex, AnswersFromWhatItWasBuiltWithUntilBuiltAgain) {
+  CGlobalVariable registrations;
+  registrations.RegisteredApps = {{u"NOTEPAD", 1, 2, 3, -1}, {u"NOTEPAD", 2, 5, 4, -1}};
+  registrations.RegisteredUrls = {{u"example.com", 1, 1, 3, 0, true}};
+  RegistrationIndex index;
+  index.Rebuild(registrations);
+  registrations.RegisteredApps.clear();
+  registrations.RegisteredUrls.clear();
+
+  ASSERT_NE(index.FindApp(u"NOTEPAD"), nullptr);
+  EXPECT_EQ(index.FindApp(u"NOTEPAD")->area, 2);  // the first record of the name
+  EXPECT_TRUE(index.AnyUrlClaimsByAddress());
+  EXPECT_EQ(index.ClaimBrowserWindow(u"IEXPLORE", u"http://example.com/")->area, 1);
+
+  index.Rebuild(registrations);
+  EXPECT_EQ(index.FindApp(u"NOTEPAD"), nullptr);
+  EXPECT_FALSE(index.AnyUrlClaimsByAddress());
+  EXPECT_FALSE(index.ClaimBrowserWindow(u"IEXPLORE", u"http://example.com/").has_value());
+}
 
 TEST(BrowserFamilyOfApp, KnowsTheBrowsersByTheirExactApplicationNames) {
   EXPECT_EQ(BrowserFamilyOfApp(u"IEXPLORE"), BrowserFamily::InternetExplorer);

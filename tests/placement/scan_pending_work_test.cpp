@@ -1,0 +1,160 @@
+// What keeps the scan timer ticking: the placement scan's pending work, and the fall-back where
+// the system does not report windows being shown, which costs the same per tick whatever the
+// number of placed windows.
+
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "fake_scan_desktop.h"
+#include "placement/placement_scan.h"
+
+namespace quadrelle {
+namespace {
+
+using ::testing::IsEmpty;
+using testing::App;
+using testing::ScanWorld;
+
+struct ScanPendingWork : ::testing::Test, ScanWorld {
+  ScanPendingWork() {
+    registrations.RegisteredApps = {App(u"NOTEPAD", 1, 0, 1)};
+    registrations.RegisteredUrls = {testing::Url(u"example.com/news", 1, 0, 1, true, 0)};
+  }
+  // What a system that reports every event sends for a window that is there and shown.
+  void EventsOfAWindowsSystem() {
+    scanner.WindowShown(9998);
+    scanner.WindowRenamed(9998);
+    scanner.ForegroundChanged();
+  }
+  void TickAndScan() {
+    Tick();
+    ScanChanges();
+  }
+};
+
+TEST_F(ScanPendingWork, AFreshScannerWaitsForItsFirstScanThenNothingWaits) {
+  desktop.Add(12, u"WORDPAD");
+  EXPECT_TRUE(scanner.HasPendingWork());
+  Scan();
+  EventsOfAWindowsSystem();
+  ScanChanges();
+  EXPECT_FALSE(scanner.HasPendingWork());
+}
+
+TEST_F(ScanPendingWork, WhatWaitsForTicksKeepsTheTimerRunningUntilItIsDone) {
+  Scan();
+  EventsOfAWindowsSystem();
+  ScanChanges();
+  ASSERT_FALSE(scanner.HasPendingWork());
+
+  // Registrations the user may have changed: until the next scan has compared them.
+  scanner.SettingsMayHaveChanged();
+  EXPECT_TRUE(scanner.HasPendingWork());
+  ScanChanges();
+  EXPECT_FALSE(scanner.HasPendingWork());
+
+  // A window whose process cannot be named yet: until its retries are used.
+  desktop.Add(13, u"");
+  scanner.WindowShown(13);
+  ScanChanges();
+  EXPECT_TRUE(scanner.HasPendingWork());
+  for (int scan = 0; scan < 4; ++scan) ScanChanges();
+  EXPECT_FALSE(scanner.HasPendingWork());
+}
+
+TEST_F(ScanPendingWork, ABrowserWindowCreatedAMomentAgoWaitsForTheTicksThatLetItBeAsked) {
+  Scan();
+  desktop.Add(31, u"IEXPLORE").address = u"http://example.com/news/today";
+  scanner.WindowCreated(31);
+  scanner.WindowRenamed(31);
+  ScanChanges();
+  scanner.WindowShown(31);  // its event comes after the scan saw it
+  ScanChanges();
+  EXPECT_TRUE(scanner.HasPendingWork());
+  TickAndScan();
+  TickAndScan();
+  EXPECT_EQ(desktop.Entries("move").size(), 1u);
+  scanner.ForegroundChanged();
+  ScanChanges();
+  EXPECT_FALSE(scanner.HasPendingWork());
+
+  // A browser that never answered waits for its pause to run out.
+  desktop.addressesWaitToAskAgain = true;
+  EXPECT_TRUE(scanner.HasPendingWork());
+}
+
+TEST_F(ScanPendingWork, WithoutTitleOrForegroundEventsTheTicksGoOnWhileBrowsersOrPlacedWindowsAreThere) {
+  desktop.Add(11, u"NOTEPAD");
+  Scan();
+  EXPECT_TRUE(scanner.HasPendingWork());  // the foreground window is watched by the ticks
+  scanner.ForegroundChanged();
+  ScanChanges();
+  EXPECT_FALSE(scanner.HasPendingWork());
+
+  desktop.Add(31, u"IEXPLORE").address = u"http://example.com/news/today";
+  scanner.WindowShown(31);
+  ScanChanges();
+  EXPECT_TRUE(scanner.HasPendingWork());  // the page is asked for at every tick
+  scanner.WindowRenamed(31);
+  ScanChanges();
+  EXPECT_FALSE(scanner.HasPendingWork());
+}
+
+TEST_F(ScanPendingWork, UntilShowEventsAreFoundMissingTheTicksAskNothingAboutPlacedOrHiddenWindows) {
+  for (WindowId id = 100; id < 400; ++id) desktop.Add(id, u"NOTEPAD");
+  desktop.Add(11, u"NOTEPAD").visible = false;
+  Scan();
+  scanner.ForegroundChanged();
+  ScanChanges();
+  desktop.queries = 0;
+  for (int tick = 0; tick < 10; ++tick) TickAndScan();
+  EXPECT_EQ(desktop.queries, 0);
+  EXPECT_FALSE(scanner.HasPendingWork());
+  EXPECT_EQ(scanner.ShowEvents().verdict(), ShowEventDetection::Verdict::Unknown);
+}
+
+TEST_F(ScanPendingWork, WhereShowEventsAreMissingATickAsksAFewWindowsAndInTurnAllOfThem) {
+  for (WindowId id = 100; id < 400; ++id) desktop.Add(id, u"NOTEPAD");
+  desktop.Add(11, u"NOTEPAD").visible = false;
+  Scan();
+  scanner.ForegroundChanged();
+  ScanChanges();
+  FindShowEventsMissing();
+  ASSERT_EQ(scanner.ShowEvents().verdict(), ShowEventDetection::Verdict::Missing);
+  EXPECT_TRUE(scanner.HasPendingWork());
+
+  desktop.Window(399).visible = false;  // the last one placed is hidden
+  desktop.Window(11).visible = true;    // the one hidden at start is shown
+  desktop.journal.clear();
+  int ticks = 0;
+  while (scanned.WasRecordedByLastScan(399) || desktop.Entries("move").empty()) {
+    desktop.queries = 0;
+    Tick();
+    // Each of the two watches asks at most its share, each question one query, the hidden
+    // windows' watch two when a window is still hidden.
+    EXPECT_LE(desktop.queries, static_cast<int>(3 * ScanChangeQueue::kWatchedPerTick));
+    ScanChanges();
+    ASSERT_LE(++ticks, 300 / static_cast<int>(ScanChangeQueue::kWatchedPerTick) + 2);
+  }
+  EXPECT_THAT(desktop.Entries("move"), ::testing::ElementsAre(Move(11, kMonitor1TopRight)));
+}
+
+TEST_F(ScanPendingWork, AFirstShowEventEndsTheFallBack) {
+  desktop.Add(11, u"NOTEPAD");
+  Scan();
+  FindShowEventsMissing();
+  ASSERT_TRUE(scanner.HasPendingWork());
+  EventsOfAWindowsSystem();
+  ScanChanges();
+  desktop.queries = 0;
+  Tick();
+  EXPECT_EQ(desktop.queries, 0);
+  EXPECT_FALSE(scanner.HasPendingWork());
+  EXPECT_THAT(desktop.Entries("move"), ::testing::Not(IsEmpty()));
+}
+
+}  // namespace
+}  // namespace quadrelle
