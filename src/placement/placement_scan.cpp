@@ -113,17 +113,17 @@ bool PlacementScanner::ScanChanges(ScanDeadline& deadline) {
   const bool areasChanged = AreasChanged();
   const bool browsersDue = std::exchange(browsersDue_, false) && browserRecords_.AnyBrowser() && ClaimNeedsAddress();
   const bool foregroundDue = std::exchange(foregroundDue_, false);
-  queue_.BeginScan();
-  if (!queue_.HasChanges() && !registrationsChanged && !areasChanged && !browsersDue && !foregroundDue) return false;
-  ScanInProgress inProgress(scanning_);
-  decided_.clear();
-  const WindowId previousForeground = std::exchange(foreground_, windows_.ForegroundWindow());
   if (offeredNames_.Stale()) {
     // The list was built anew (the configuration was loaded again): the running applications
     // are offered again.
     offeredNames_.Reindex();
     for (const auto& entry : known_) offeredNames_.Note(entry.second.name);
   }
+  queue_.BeginScan();
+  if (!queue_.HasChanges() && !registrationsChanged && !areasChanged && !browsersDue && !foregroundDue) return false;
+  ScanInProgress inProgress(scanning_);
+  decided_.clear();
+  const WindowId previousForeground = std::exchange(foreground_, windows_.ForegroundWindow());
 
   WindowId window = kNoWindow;
   bool startedNames = false;

@@ -282,5 +282,13 @@ TEST_F(PlacementScanTest, OffersEveryApplicationItSeesOnceAfterTheNamesAlreadyKn
   EXPECT_THAT(appNames, ElementsAre(u"NOTEPAD", u"IEXPLORE", u"WORDPAD", u"CALC"));
 }
 
+TEST_F(PlacementScanTest, OffersTheRunningApplicationsAgainWhenTheListIsBuiltAnewWithNothingElseChanged) {
+  desktop.Add(11, u"WORDPAD");
+  Scan();
+  appNames = {u"NOTEPAD"};  // the configuration was loaded again
+  ScanChanges();
+  EXPECT_THAT(appNames, ElementsAre(u"NOTEPAD", u"WORDPAD"));
+}
+
 }  // namespace
 }  // namespace quadrelle

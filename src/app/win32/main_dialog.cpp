@@ -84,7 +84,8 @@ bool CParquetaDlg::OnInitDialog() {
   // From here on the hook library finds this window and the message loop routes keys to it.
   SetPropW(hwnd(), QUADRELLE_MAIN_DIALOG_PROPERTY, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(1)));
   app_.messageLoop().SetMainWindow(hwnd(), this);
-  SetTimer(hwnd(), kScanTimerId, kScanTimerMilliseconds, nullptr);
+  app_.messageLoop().SetHandledMessageObserver(this);
+  UpdateScanTimer();  // the first tick looks at every window
   return true;
 }
 
@@ -160,16 +161,20 @@ bool CParquetaDlg::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
       return true;
     case kWindowChangedMessage:
       if (parts_) parts_->placementScan.OnWindowEvent(reinterpret_cast<HWND>(wParam), static_cast<DWORD>(lParam));
+      UpdateScanTimer();
       return true;
     case kBrowserAnswerMessage:
       if (parts_) parts_->placementScan.OnBrowserAnswer();
+      UpdateScanTimer();
       return true;
     case kPlacementScanMessage:
       if (parts_) parts_->placementScan.OnScanMessage();
+      UpdateScanTimer();
       return true;
     case WM_DISPLAYCHANGE:
       app_.displayChanges().displayChanged = true;
       ForwardDisplayMessage(message, wParam, lParam);
+      UpdateScanTimer();  // the rebuild waits for the next tick
       return true;
     case WM_DEVICECHANGE:
       app_.displayChanges().deviceChanged = true;
@@ -231,7 +236,9 @@ void CParquetaDlg::OnDestroy() {
   // the parts; they go with this object then.
   if (parts_ && !parts_->registrationMode.IsRunningADialog()) parts_.reset();
   KillTimer(hwnd(), kScanTimerId);
+  scanTimerRunning_ = false;
   RemovePropW(hwnd(), QUADRELLE_MAIN_DIALOG_PROPERTY);
+  app_.messageLoop().SetHandledMessageObserver(nullptr);
   app_.messageLoop().SetMainWindow(nullptr, nullptr);
 }
 

@@ -26,7 +26,11 @@ class CParquetaApp;
 // state and of the parts built on it (MainDialogParts), and the window that the hook library,
 // the tray icon and the timers talk to. Shown, it is the "Pattern Settings" dialog; closing it
 // only hides it. Destroying its window ends the program.
-class CParquetaDlg : public Dialog, public MessageFilter, private ScanTickHost, private RegistrationModeHost {
+class CParquetaDlg : public Dialog,
+                     public MessageFilter,
+                     public HandledMessageObserver,
+                     private ScanTickHost,
+                     private RegistrationModeHost {
  public:
   explicit CParquetaDlg(CParquetaApp& app);
   ~CParquetaDlg() override;
@@ -64,6 +68,9 @@ class CParquetaDlg : public Dialog, public MessageFilter, private ScanTickHost, 
 
   // [Enter] and [Esc] of every window of the thread (the message loop's main-window filter).
   bool PreTranslateMessage(MSG& message) override;
+  // Any message but the placement scan's own may come from something the user did: the scan
+  // timer then runs at least once, to compare the registrations and the patterns.
+  void MessageHandled(const MSG& message) override;
 
  protected:
   bool OnInitDialog() override;
@@ -80,6 +87,7 @@ class CParquetaDlg : public Dialog, public MessageFilter, private ScanTickHost, 
   bool TaskbarSettlesAfterDisplayChange() override;
   std::optional<Rect> TaskbarRect() override;
   void PlacementScan() override;
+  bool PlacementScanHasPendingWork() override;
   bool IsPickingRegistrationArea() override;
   bool RebuildMustWait() override;
   void RegistrationModeTick() override;
@@ -96,6 +104,8 @@ class CParquetaDlg : public Dialog, public MessageFilter, private ScanTickHost, 
   // False when no monitor can be listed.
   bool LoadConfiguration();
   void OnTimer(UINT_PTR id);
+  // Starts the ScanTimer while something waits for its ticks, and stops it otherwise.
+  void UpdateScanTimer();
   void OnSaveTimer();
   void OnDestroy();
   void AllowMessagesFromLowerIntegrity();
@@ -118,6 +128,7 @@ class CParquetaDlg : public Dialog, public MessageFilter, private ScanTickHost, 
   // Requests of other processes (running_instance.h).
   UINT openPatternSettingsRequest_ = 0;
   UINT exitRequest_ = 0;
+  bool scanTimerRunning_ = false;
 
   ComboBox monitorCombo_;
   ListView patternList_;

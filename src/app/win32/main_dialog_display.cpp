@@ -20,10 +20,12 @@ void CParquetaDlg::OnTimer(UINT_PTR id) {
   switch (id) {
     case kScanTimerId:
       RunScanTick(app_.displayChanges(), *this);
+      UpdateScanTimer();
       break;
     case kPlacementFollowUpTimerId:
       KillTimer(hwnd(), id);
       if (parts_) parts_->placementScan.OnFollowUpTimer();
+      UpdateScanTimer();
       break;
     case kSnapTimerId:
       KillTimer(hwnd(), id);
@@ -53,6 +55,32 @@ std::optional<Rect> CParquetaDlg::TaskbarRect() { return win32::TaskbarRect(); }
 
 void CParquetaDlg::PlacementScan() {
   if (parts_) parts_->placementScan.PlacementScan();
+}
+
+bool CParquetaDlg::PlacementScanHasPendingWork() { return parts_ && parts_->placementScan.HasPendingWork(); }
+
+void CParquetaDlg::UpdateScanTimer() {
+  if (hwnd() == nullptr) return;
+  const bool needed = ScanTickNeeded(app_.displayChanges(), *this);
+  if (needed == scanTimerRunning_) return;
+  if (needed) {
+    scanTimerRunning_ = SetTimer(hwnd(), kScanTimerId, kScanTimerMilliseconds, nullptr) != 0;
+  } else {
+    KillTimer(hwnd(), kScanTimerId);
+    scanTimerRunning_ = false;
+  }
+}
+
+void CParquetaDlg::MessageHandled(const MSG& message) {
+  if (!parts_) return;
+  const bool scansOwn =
+      message.hwnd == hwnd() &&
+      ((message.message == WM_TIMER && (message.wParam == kScanTimerId || message.wParam == kPlacementFollowUpTimerId)) ||
+       message.message == kPlacementScanMessage || message.message == kWindowChangedMessage ||
+       message.message == kBrowserAnswerMessage);
+  if (scansOwn) return;
+  parts_->placementScan.SettingsMayHaveChanged();
+  UpdateScanTimer();
 }
 
 bool CParquetaDlg::IsPickingRegistrationArea() {
@@ -125,6 +153,7 @@ void CParquetaDlg::RebuildAfterDisplayChange() {
   if (outcome.sessionChanged) parts_->patternList.RefillItems();
   parts_->gridWindows.CreateGridWindows(state_, hwnd());
   parts_->patternList.ShowSelectedMonitorPatterns();
+  parts_->placementScan.SettingsMayHaveChanged();  // loaded again
 }
 
 }  // namespace quadrelle::win32

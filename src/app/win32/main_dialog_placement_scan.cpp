@@ -33,8 +33,10 @@ void MainDialogPlacementScan::PlacementScan() {
     rescanned_ = true;
     scanner_.RescanAll();
   }
-  scanner_.Tick();
-  RunScan();
+  // The tick's own looks at windows and the scan share one deadline.
+  ScanTimeDeadline deadline;
+  scanner_.Tick(deadline);
+  RunScan(deadline);
 }
 
 void MainDialogPlacementScan::OnScanMessage() {
@@ -50,6 +52,10 @@ void MainDialogPlacementScan::OnBrowserAnswer() {
 
 void MainDialogPlacementScan::RunScan() {
   ScanTimeDeadline deadline;
+  RunScan(deadline);
+}
+
+void MainDialogPlacementScan::RunScan(ScanDeadline& deadline) {
   if (scanner_.ScanChanges(deadline)) ScanSoon();
   if (scanner_.AwaitsNewWindows()) {
     SetTimer(mainDialog_, kPlacementFollowUpTimerId, kPlacementFollowUpTimerMilliseconds, nullptr);

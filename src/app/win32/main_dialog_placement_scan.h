@@ -22,13 +22,13 @@ namespace quadrelle::win32 {
 // (a window created, shown, hidden, renamed or destroyed, the foreground changed) name the
 // windows to look at, and a scan follows at once through a message the dialog posts to itself;
 // while a created window is not shown yet, the PlacementFollowUpTimer brings scans soon after.
-// The ScanTimer's tick runs one too, which finds nothing to do unless windows are left or the
-// registrations or areas changed. No scan holds the thread longer than its deadline: windows
-// left over wait for the next one, after the messages queued meanwhile.
+// The ScanTimer's tick runs one too, while the scanner has work that waits for ticks (the main
+// dialog stops the timer otherwise, see ScanTickNeeded). No scan holds the thread longer than
+// its deadline: windows left over wait for the next one, after the messages queued meanwhile.
 //
 // Wine 8 reports only the creation of windows: not their showing, hiding or destruction, not
-// their titles, not the foreground; the scanner then watches created and recorded windows
-// itself.
+// their titles, not the foreground; the scanner finds that out and then watches created and
+// recorded windows itself, a few at a tick.
 class MainDialogPlacementScan {
  public:
   // Time one scan may take before it leaves the remaining windows for the next.
@@ -58,6 +58,10 @@ class MainDialogPlacementScan {
   void OnWindowEvent(HWND window, DWORD event);
   // kBrowserAnswerMessage: a browser's address has arrived.
   void OnBrowserAnswer();
+  // Something waits for the ScanTimer's ticks (the first tick looks at every window).
+  bool HasPendingWork() const { return !rescanned_ || scanner_.HasPendingWork(); }
+  // The user did something in the program: registrations or patterns may have changed.
+  void SettingsMayHaveChanged() { scanner_.SettingsMayHaveChanged(); }
 
  private:
   class ProcessAppNames final : public WindowAppNames {
@@ -102,6 +106,7 @@ class MainDialogPlacementScan {
   };
 
   void RunScan();
+  void RunScan(ScanDeadline& deadline);
   void ScanSoon();
 
   HWND mainDialog_;

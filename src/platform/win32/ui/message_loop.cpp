@@ -55,9 +55,11 @@ int MessageLoop::Run() {
     // What the thread's LifecycleGuard drops, in case it could not be installed.
     if (IsForgedPostedMessage(message.message, message.hwnd != nullptr)) continue;
     if (got == 0) return static_cast<int>(message.wParam);
-    if (PreTranslate(message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
+    if (!PreTranslate(message)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+    if (observer_ != nullptr) observer_->MessageHandled(message);
   }
 }
 

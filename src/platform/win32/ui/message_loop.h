@@ -16,6 +16,14 @@ class MessageFilter {
   virtual bool PreTranslateMessage(MSG& message) = 0;
 };
 
+// Told of every queued message once the loop has handled it (dispatched, or consumed by a
+// filter), for example to learn that the user did something in one of the thread's windows.
+class HandledMessageObserver {
+ public:
+  virtual ~HandledMessageObserver() = default;
+  virtual void MessageHandled(const MSG& message) = 0;
+};
+
 // The user-interface thread's message loop. A queued message first goes to the top-level
 // window it is aimed at: to that window's own filter if it has one, otherwise, for a dialog,
 // through IsDialogMessageW (so modeless dialogs get [Tab], [Enter] and [Esc]). What that window
@@ -29,6 +37,8 @@ class MessageLoop {
   // window's default dialog-key handling: a dialog with a filter treats its keys itself.
   void SetWindowFilter(HWND window, MessageFilter* filter);
   void RemoveWindowFilter(HWND window);
+  // One observer at a time; null: none.
+  void SetHandledMessageObserver(HandledMessageObserver* observer) { observer_ = observer; }
 
   // Runs until WM_QUIT of PostQuitMessage (whose wParam it returns) or until GetMessageW fails;
   // forged posted messages (IsForgedPostedMessage) are dropped.
@@ -43,6 +53,7 @@ class MessageLoop {
   HWND mainWindow_ = nullptr;
   MessageFilter* mainFilter_ = nullptr;
   std::vector<std::pair<HWND, MessageFilter*>> windowFilters_;
+  HandledMessageObserver* observer_ = nullptr;
 };
 
 // True for windows of the system's dialog class "#32770".
