@@ -29,6 +29,15 @@ struct ScanPendingWork : ::testing::Test, ScanWorld {
     scanner.WindowRenamed(9998);
     scanner.ForegroundChanged();
   }
+  // 300 windows placed by the first scan, and window 11 hidden, on a system that reports
+  // foreground changes.
+  void PlacedWindowsAndOneHidden() {
+    for (WindowId id = 100; id < 400; ++id) desktop.Add(id, u"NOTEPAD");
+    desktop.Add(11, u"NOTEPAD").visible = false;
+    Scan();
+    scanner.ForegroundChanged();
+    ScanChanges();
+  }
   void TickAndScan() {
     Tick();
     ScanChanges();
@@ -104,11 +113,7 @@ TEST_F(ScanPendingWork, WithoutTitleOrForegroundEventsTheTicksGoOnWhileBrowsersO
 }
 
 TEST_F(ScanPendingWork, UntilShowEventsAreFoundMissingTheTicksAskNothingAboutPlacedOrHiddenWindows) {
-  for (WindowId id = 100; id < 400; ++id) desktop.Add(id, u"NOTEPAD");
-  desktop.Add(11, u"NOTEPAD").visible = false;
-  Scan();
-  scanner.ForegroundChanged();
-  ScanChanges();
+  PlacedWindowsAndOneHidden();
   desktop.queries = 0;
   for (int tick = 0; tick < 10; ++tick) TickAndScan();
   EXPECT_EQ(desktop.queries, 0);
@@ -117,11 +122,7 @@ TEST_F(ScanPendingWork, UntilShowEventsAreFoundMissingTheTicksAskNothingAboutPla
 }
 
 TEST_F(ScanPendingWork, WhereShowEventsAreMissingATickAsksAFewWindowsAndInTurnAllOfThem) {
-  for (WindowId id = 100; id < 400; ++id) desktop.Add(id, u"NOTEPAD");
-  desktop.Add(11, u"NOTEPAD").visible = false;
-  Scan();
-  scanner.ForegroundChanged();
-  ScanChanges();
+  PlacedWindowsAndOneHidden();
   FindShowEventsMissing();
   ASSERT_EQ(scanner.ShowEvents().verdict(), ShowEventDetection::Verdict::Missing);
   EXPECT_TRUE(scanner.HasPendingWork());
