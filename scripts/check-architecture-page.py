@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks that docs/architecture.md names what exists: every path it writes in backticks (a file
 or folder below the repository or below src/) exists, and every name in the first column of its
-glossary is found in one of the files its row names. Prints what it did not find and exits with 1
+glossary is found, in any case, in one of the files its row names. Prints what it did not find and exits with 1
 then, else 0.
 Usage: scripts/check-architecture-page.py
 """
@@ -63,7 +63,9 @@ def main():
             continue
         contents = "\n".join(file.read_text(encoding="utf-8", errors="replace") for file in files)
         for name in names:
-            if not re.search(r"(?<![A-Za-z0-9_])" + re.escape(name) + r"(?![A-Za-z0-9_])", contents):
+            # The code may keep a name in another case or inside a longer one (FittedBrowsers as
+            # fittedBrowsers_, ScanTimer as kScanTimerId).
+            if name.lower() not in contents.lower():
                 problems.append(f"{name} is not in {', '.join(str(f.relative_to(root)) for f in files)}")
     for problem in problems:
         print(problem)
