@@ -10,7 +10,7 @@ root=$(dirname "$here")
 out=${E2E_OUT_ROOT:-$here/out}
 
 "$here/run-all.sh" "$@" tray_menu about_box pattern_settings_close japanese_texts program_icon \
-  registration_texts_en registration_texts_ja installer_pages pattern_apply pattern_editor_ja \
+  registration_texts_en registration_texts_ja installer_pages pattern_apply pattern_editor_ja pattern_monitor_numbers \
   snap_overlay_screenshot || exit 1
 
 copy() {
@@ -31,6 +31,9 @@ copy japanese_texts/hint-message-ja.png hint-message-ja.png || status=1
 copy installer_pages/installer-components.png installer-components.png || status=1
 copy pattern_apply/pattern-list-en.png pattern-list-en.png || status=1
 copy pattern_editor_ja/pattern-list-ja.png pattern-list-ja.png || status=1
+copy pattern_apply/editor-hint-bar-en.png editor-hint-bar-en.png || status=1
+copy pattern_editor_ja/editor-hint-bar-ja.png editor-hint-bar-ja.png || status=1
+copy pattern_monitor_numbers/monitor-numbers-on-open.png monitor-numbers.png || status=1
 # The editor covers the whole monitor: half its size is enough to read.
 for language in en ja; do
   scenario=pattern_apply

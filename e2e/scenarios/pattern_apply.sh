@@ -40,8 +40,9 @@ grid=$(pat_start_editing "$dialog" 8)
 e2e_require "Edit on the user pattern shows its grid window" test -n "$grid"
 e2e_wait_until 3000 pat_hint_bar >/dev/null
 e2e_screenshot editor-en
+e2e_screenshot_around editor-hint-bar-en "$(e2e_driver rect "$(pat_hint_bar)" | tr ' ' ',')" 6
 e2e_key Escape
-e2e_check "[Esc] ends the edit" pat_no_grid_visible
+e2e_check "[Esc] without a change ends the edit at once" pat_no_grid_visible
 e2e_check "the dialog is shown again" q_dialog "$Q_MAIN_TITLE" --visible --wait=5000
 
 e2e_end

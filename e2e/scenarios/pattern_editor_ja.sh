@@ -29,6 +29,7 @@ e2e_equal "the hint bar's Japanese text" 'ドラッグ : セパレータを描�
   "$(q_control_text "$bar" $PAT_HINT_BAR_TEXT)"
 e2e_equal "the hint bar's text is not cut off" "" "$(e2e_driver clipped-texts "$bar" --font="ＭＳ Ｐゴシック" --points=9)"
 e2e_screenshot editor-ja
+e2e_screenshot_around editor-hint-bar-ja "$(e2e_driver rect "$bar" | tr ' ' ',')" 6
 
 pat_editor_menu 1500 900
 e2e_equal "the menu's Japanese items" \
