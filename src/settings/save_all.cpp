@@ -23,8 +23,9 @@ bool SaveAllSettings(const RunningState& dialog, SettingsStore& store, const CGl
   GroupedWrite group(store);
   bool ok = true;
   const std::vector<int> present = dialog.PresentDisplayNumbers();
-  for (const int displayNumber : present) {
-    ok = store.WriteSetPattern(file, displayNumber, dialog.appliedPatterns.AppliedNumber(displayNumber)) && ok;
+  for (int slot = 0; slot < dialog.SlotCount(); ++slot) {
+    const MonitorEntry& monitor = dialog.monitorSlots[static_cast<size_t>(slot)];
+    ok = store.WriteMonitorPattern(file, monitor, dialog.appliedPatterns.AppliedNumber(DisplayNumber(monitor))) && ok;
   }
   // A monitor away now keeps its pattern, as it keeps its registrations.
   for (const auto& [displayNumber, applied] : dialog.appliedPatterns.AppliedByMonitor()) {

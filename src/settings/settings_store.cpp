@@ -102,6 +102,13 @@ bool SettingsStore::WriteSetPattern(const std::u16string& file, int displayNumbe
   return ini_.WriteString(file, MonitorSectionName(displayNumber), u"SetPattern", DecimalText(patternNumber));
 }
 
+bool SettingsStore::WriteMonitorPattern(const std::u16string& file, const MonitorEntry& monitor, int patternNumber) {
+  GroupedWrite group(*this);
+  bool ok = WriteSetPattern(file, DisplayNumber(monitor), patternNumber);
+  if (!monitor.identity.empty()) ok = WriteMonitorId(file, DisplayNumber(monitor), monitor.identity) && ok;
+  return group.End() && ok;
+}
+
 int SettingsStore::ReadSetPattern(const std::u16string& file, int displayNumber) const {
   return ini_.ReadInt(file, MonitorSectionName(displayNumber), u"SetPattern", 0);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "monitors/monitor_entry.h"
 #include "settings/app_data_folder.h"
 #include "platform/file_system.h"
 #include "settings/ini_engine.h"
@@ -48,6 +49,9 @@ class SettingsStore {
   void EndCachedReads();
 
   bool WriteSetPattern(const std::u16string& file, int displayNumber, int patternNumber);
+  // "SetPattern" of a present monitor, with its identity as "MonitorId" where it has one, in one
+  // replacement of the file.
+  bool WriteMonitorPattern(const std::u16string& file, const MonitorEntry& monitor, int patternNumber);
   int ReadSetPattern(const std::u16string& file, int displayNumber) const;
   bool WritePatternData(const std::u16string& file, int patternNumber, const std::u16string& text);
   std::u16string ReadPatternData(const std::u16string& file, int patternNumber) const;

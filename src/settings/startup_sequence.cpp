@@ -41,7 +41,7 @@ void ApplyFirstStartPatterns(RunningState& dialog, SettingsStore& store) {
     const MonitorEntry& monitor = dialog.monitorSlots[static_cast<std::size_t>(slot)];
     const int number = FirstStartPatternNumber(monitor);
     dialog.appliedPatterns.Apply(DisplayNumber(monitor), dialog.patterns, number);
-    store.WriteSetPattern(store.activeFile, DisplayNumber(monitor), number);
+    store.WriteMonitorPattern(store.activeFile, monitor, number);
   }
 }
 

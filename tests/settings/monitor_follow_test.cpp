@@ -225,6 +225,16 @@ TEST_F(MonitorFollow, AFileWithoutIdentitiesAndMonitorsWithoutThemIsLeftAsItWas)
   EXPECT_EQ(before, files.ReadAll(store.localFile));
 }
 
+TEST_F(MonitorFollow, TheFirstStartRecordsTheIdentitiesWithThePatternsSoThatTheyFollowAtOnce) {
+  Run({"1:L 2:A"}, true);
+  EXPECT_EQ("[Monitor1] SetPattern=1 MonitorId=LEN40A0-L1 [Monitor2] SetPattern=1 MonitorId=DELA0B1-A1",
+            MonitorSections(store.localFile));
+  ASSERT_TRUE(store.WriteMonitorPattern(store.localFile, dialog.monitorSlots[1], 7));
+  dialog.appliedPatterns.Apply(2, dialog.patterns, 7);
+  Run({"2:L 1:A"}, false);
+  EXPECT_EQ("A:7[] L:1[]", Holdings());
+}
+
 TEST_F(MonitorFollow, DamagedIdentitiesInTheFileClaimNothing) {
   const std::string overLong = "MonitorId=" + std::string(kMaxIdentityLength + 1, 'A');
   WriteRaw(store.localFile,

@@ -166,13 +166,16 @@ void PatternListView::AddSavedPattern() {
 void PatternListView::ApplyToMonitor(int comboIndex, int position, bool save) {
   const Pattern* listed = PatternAt(parts_.state.patterns, position);
   if (listed == nullptr) return;
-  const int displayNumber = DisplayNumberOfComboItem(comboIndex);
-  if (displayNumber < 0) return;
+  const int slot = SlotOfComboItem(comboIndex);
+  if (slot < 0) return;
+  const MonitorEntry& monitor = parts_.state.monitorSlots[static_cast<size_t>(slot)];
+  const int displayNumber = DisplayNumber(monitor);
   const Pattern& pattern = *listed;
   if (CGridWnd* grid = parts_.gridWindows.FindGridWindow(displayNumber)) grid->ApplyPattern(pattern, false, true);
   if (!save) return;
   parts_.state.appliedPatterns.Apply(displayNumber, parts_.state.patterns, position);
-  if (!parts_.settings.WriteSetPattern(parts_.settings.activeFile, displayNumber, pattern.number)) {
+  // The monitor's identity goes with its pattern, so that the pattern follows it to another number.
+  if (!parts_.settings.WriteMonitorPattern(parts_.settings.activeFile, monitor, pattern.number)) {
     ShowResourceMessage(parts_.dialog, parts_.instance, IDS_FILE_SAVE_FAILED, MB_OK | MB_ICONEXCLAMATION);
   }
 }
