@@ -8,6 +8,7 @@
 #include "placement/outcome_names.h"
 #include "platform/trace.h"
 #include "platform/win32/ui/message_box.h"
+#include "platform/win32/ui/running_handlers.h"
 #include "platform/win32/win32_boundary.h"
 #include "resources/message_ids.h"
 #include "resources/resource_ids.h"
@@ -224,17 +225,25 @@ void CParquetaDlg::OnDestroy() {
   KillTimer(hwnd(), kSnapTimerId);
   KillTimer(hwnd(), kReleaseWatchTimerId);
   KillTimer(hwnd(), kSaveTimerId);
-  DestroyGridWindows();
-  state_.patterns.clear();
-  state_.appliedPatterns.Clear();
+  // Ended from inside a nested loop (a question, a menu or a dialog that a part runs), the code
+  // of that part resumes when the loop ends with this window: the parts, their grid window
+  // objects and the patterns they work on then go with this object. The windows go now.
+  const bool partsInUse =
+      exitInsideAnotherHandler_ || (parts_ && parts_->registrationMode.IsRunningADialog());
+  if (partsInUse) {
+    state_.isEditing = false;
+    app_.areaTable().Clear();
+  } else {
+    DestroyGridWindows();
+    state_.patterns.clear();
+    state_.appliedPatterns.Clear();
+  }
   trayIcon_.Remove();
   RemoveMessageFilter();
   aboutDialog_.reset();
   keyboardDialog_.reset();
   if (parts_) parts_->registrationMode.EndMode();
-  // A message box or the selection dialog of registration mode still unwinds its loop through
-  // the parts; they go with this object then.
-  if (parts_ && !parts_->registrationMode.IsRunningADialog()) parts_.reset();
+  if (!partsInUse) parts_.reset();
   KillTimer(hwnd(), kScanTimerId);
   scanTimerRunning_ = false;
   RemovePropW(hwnd(), QUADRELLE_MAIN_DIALOG_PROPERTY);

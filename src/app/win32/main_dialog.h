@@ -140,6 +140,8 @@ class CParquetaDlg : public Dialog,
   TrayIcon trayIcon_;
   // No settings existed when the program started: the tray icon greets the user once.
   bool firstStart_ = false;
+  // ExitProgram ran inside a handler that runs under another of the program's: see OnDestroy.
+  bool exitInsideAnotherHandler_ = false;
   HICON appIcon_ = nullptr;  // shared resource icon: not destroyed
   UniqueIcon smallIcon_;     // the caption's icon
   std::unique_ptr<CAboutDlg> aboutDialog_;

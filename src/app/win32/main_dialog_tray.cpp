@@ -9,6 +9,7 @@
 #include "placement/outcome_names.h"
 #include "platform/text.h"
 #include "platform/trace.h"
+#include "platform/win32/ui/running_handlers.h"
 #include "platform/win32/win32_boundary.h"
 #include "resources/message_ids.h"
 #include "resources/resource_ids.h"
@@ -136,6 +137,8 @@ void CParquetaDlg::ShowTrayMenu() {
 }
 
 void CParquetaDlg::ExitProgram() {
+  // Another handler of the program below this one is inside a nested loop.
+  exitInsideAnotherHandler_ = RunningHandlers() > 1;
   HWND secondary = FindOwnDialog(LoadResourceText(instance(), IDS_PRODUCT_NAME));
   if (secondary != nullptr) DestroyWindow(secondary);
   Destroy();

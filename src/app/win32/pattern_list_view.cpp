@@ -223,6 +223,8 @@ void PatternListView::OnEdit() {
 void PatternListView::OnDelete() {
   const int answer = ShowResourceMessage(parts_.dialog, parts_.instance, IDS_CONFIRM_DELETE_PATTERN,
                                          MB_YESNO | MB_ICONQUESTION);
+  // The program ended while the question was open: nothing is left to delete from.
+  if (IsWindow(parts_.dialog) == FALSE) return;
   // Asked again after the question: the list may have changed while it was open.
   const int position = list_.SelectedFocusedItem();
   if (answer == IDYES && IsPatternDeletable(position)) {

@@ -7,6 +7,7 @@
 #include "platform/lifecycle_messages.h"
 #include "platform/win32/ui/lifecycle_guard.h"
 #include "platform/win32/ui/object_being_created.h"
+#include "platform/win32/ui/running_handlers.h"
 
 namespace quadrelle::win32 {
 
@@ -158,6 +159,7 @@ INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wParam, LPARA
   if (self == nullptr) return FALSE;
 
   INT_PTR answer = FALSE;
+  const RunningHandler running;
   try {
     answer = self->Dispatch(message, wParam, lParam);
   } catch (...) {

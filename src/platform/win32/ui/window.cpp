@@ -5,6 +5,7 @@
 #include "platform/lifecycle_messages.h"
 #include "platform/win32/ui/lifecycle_guard.h"
 #include "platform/win32/ui/object_being_created.h"
+#include "platform/win32/ui/running_handlers.h"
 
 namespace quadrelle::win32 {
 
@@ -83,6 +84,7 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
   if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
 
   LRESULT result = 0;
+  const RunningHandler running;
   try {
     result = self->HandleMessage(message, wParam, lParam);
   } catch (...) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/win32/ui/dialog.h"
+#include "platform/win32/ui/running_handlers.h"
 #include "platform/win32/ui/window.h"
 #include "ui_test_ids.h"
 
@@ -130,6 +131,75 @@ TEST(WindowLifetime, AnObjectMayDeleteItselfWhenItsWindowIsGone) {
                              Rect{0, 0, 10, 10}, nullptr));
   DestroyWindow(window->hwnd());
   EXPECT_TRUE(deleted);
+}
+
+constexpr UINT kRecordMessage = WM_APP + 40;
+constexpr UINT kAskMessage = WM_APP + 41;
+constexpr UINT kEndMessage = WM_APP + 42;
+
+// A question whose loop delivers a message to another window, then ends: as when the tray's
+// "Exit" comes while a part of the main dialog asks the user something.
+class QuestionDialog final : public Dialog {
+ public:
+  explicit QuestionDialog(HWND other) : Dialog(GetModuleHandleW(nullptr), IDD_TEST_DIALOG), other_(other) {}
+
+ protected:
+  bool OnInitDialog() override {
+    PostMessageW(other_, kRecordMessage, 0, 0);
+    PostMessageW(hwnd(), kEndMessage, 0, 0);
+    return true;
+  }
+  bool HandleMessage(UINT message, WPARAM, LPARAM, LRESULT&) override {
+    if (message != kEndMessage) return false;
+    EndModal(IDOK);
+    return true;
+  }
+
+ private:
+  HWND other_;
+};
+
+// Records how many of the program's handlers run when its kRecordMessage arrives; its
+// kAskMessage handler runs a QuestionDialog that sends kRecordMessage to `other`.
+class HandlerCountingWindow final : public TestWindow {
+ public:
+  std::vector<int> counts;
+  HWND other = nullptr;
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == kRecordMessage) {
+      counts.push_back(RunningHandlers());
+      return 0;
+    }
+    if (message == kAskMessage) {
+      QuestionDialog question(other);
+      question.RunModal(hwnd());
+      return 0;
+    }
+    return TestWindow::HandleMessage(message, wParam, lParam);
+  }
+};
+
+TEST(RunningHandlers, AHandlerInsideAnotherHandlersNestedLoopKnowsItIsNotAlone) {
+  HandlerCountingWindow asking;
+  HandlerCountingWindow told;
+  ASSERT_TRUE(asking.Make());
+  ASSERT_TRUE(told.Make());
+  asking.other = told.hwnd();
+  EXPECT_EQ(RunningHandlers(), 0);
+
+  PostMessageW(told.hwnd(), kRecordMessage, 0, 0);
+  PostMessageW(asking.hwnd(), kAskMessage, 0, 0);
+  MSG message{};
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE) DispatchMessageW(&message);
+
+  // From the thread's own loop the handler runs alone; from the question's loop, inside the
+  // asking window's handler, it runs under it.
+  EXPECT_EQ(told.counts, (std::vector<int>{1, 2}));
+  EXPECT_EQ(RunningHandlers(), 0);
+  EXPECT_EQ(SendMessageW(told.hwnd(), kThrowingMessage, 0, 0), 0);
+  EXPECT_EQ(RunningHandlers(), 0) << "a handler that threw is no longer counted";
 }
 
 }  // namespace
