@@ -67,6 +67,11 @@ std::optional<HookPost> HookEventForwarder::Move(Point screen) {
   return HookPost{kHookMouseMessage, kMouseMove, PackScreenPoint(screen)};
 }
 
+std::optional<HookPost> HookEventForwarder::Wheel(Point screen, int delta) {
+  if (!dragging_) return std::nullopt;
+  return HookPost{kHookMouseMessage, PackWheel(delta), PackScreenPoint(screen)};
+}
+
 HookPost HookEventForwarder::Release(Point screen) {
   dragging_ = false;
   return HookPost{kHookMouseMessage, kMouseLeftUp, PackScreenPoint(screen)};

@@ -47,6 +47,8 @@ class HookEventForwarder {
   std::optional<HookPost> Move(Point screen);
   // Every release is reported: it ends a drag whatever came before.
   HookPost Release(Point screen);
+  // A wheel turned: reported only during a drag reported since its press.
+  std::optional<HookPost> Wheel(Point screen, int delta);
 
  private:
   bool dragging_ = false;

@@ -8,9 +8,20 @@ std::intptr_t PackScreenPoint(Point screen) {
   return static_cast<std::intptr_t>(x | (y << 16));
 }
 
-std::optional<HookMouseEvent> DecodeHookMouse(std::uintptr_t wParam, std::intptr_t lParam) {
+std::uintptr_t PackWheel(int delta) {
+  return kMouseWheel | (static_cast<std::uintptr_t>(static_cast<std::uint16_t>(delta)) << 16);
+}
+
+Point UnpackScreenPoint(std::intptr_t lParam) {
   const auto bits = static_cast<std::uint32_t>(static_cast<std::uintptr_t>(lParam));
-  const Point screen{static_cast<std::int16_t>(bits & 0xFFFFu), static_cast<std::int16_t>(bits >> 16)};
+  return Point{static_cast<std::int16_t>(bits & 0xFFFFu), static_cast<std::int16_t>(bits >> 16)};
+}
+
+std::optional<HookMouseEvent> DecodeHookMouse(std::uintptr_t wParam, std::intptr_t lParam) {
+  const Point screen = UnpackScreenPoint(lParam);
+  if ((wParam & 0xFFFFu) == kMouseWheel && wParam <= 0xFFFFFFFFu) {
+    return HookMouseEvent{HookMouseKind::Wheel, screen, static_cast<std::int16_t>((wParam >> 16) & 0xFFFFu)};
+  }
   switch (wParam) {
     case kMouseNonClientLeftDown:
       return HookMouseEvent{HookMouseKind::TitlePress, screen};

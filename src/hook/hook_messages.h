@@ -14,22 +14,29 @@ namespace quadrelle {
 // HookMouseMessage: wParam is the mouse message the observed window received, lParam the screen
 // point of the event as the hook saw it (x in the low 16 bits, y in the next 16, both signed, as
 // the system's own non-client mouse messages carry screen points). HookKeyMessage: wParam is
-// the virtual key, lParam the key message's lParam, whose bit 31 is set for a release.
+// the virtual key, lParam the key message's lParam, whose bit 31 is set for a release. A wheel
+// turned during a title-bar drag comes as WM_MOUSEWHEEL in the low 16 bits of wParam with the
+// wheel's signed delta in the next 16, as the system's own WM_MOUSEWHEEL carries it.
 constexpr std::uintptr_t kMouseNonClientLeftDown = 0xA1;  // WM_NCLBUTTONDOWN
 constexpr std::uintptr_t kMouseMove = 0x200;              // WM_MOUSEMOVE
 constexpr std::uintptr_t kMouseLeftUp = 0x202;            // WM_LBUTTONUP
+constexpr std::uintptr_t kMouseWheel = 0x20A;             // WM_MOUSEWHEEL
 constexpr std::uintptr_t kVirtualKeyShift = 0x10;         // VK_SHIFT
 
 enum class HookMouseKind {
   TitlePress,  // the left button went down on a title bar or frame
   DragMove,    // the cursor moved while that button is down
   ButtonUp,    // the left button went up, wherever it went down
+  Wheel,       // the wheel turned while that button is down
 };
 
 struct HookMouseEvent {
   HookMouseKind kind = HookMouseKind::DragMove;
   // Where the event happened, not where the cursor is by the time the message is handled.
   Point screen;
+  // Wheel: the delta, a multiple of WHEEL_DELTA (120) per notch on most wheels; positive away
+  // from the user.
+  int wheelDelta = 0;
 };
 
 struct HookKeyEvent {
@@ -38,7 +45,10 @@ struct HookKeyEvent {
 };
 
 std::intptr_t PackScreenPoint(Point screen);
+Point UnpackScreenPoint(std::intptr_t lParam);
 
+// The wParam of a wheel event.
+std::uintptr_t PackWheel(int delta);
 // None for a mouse message the hook library does not send.
 std::optional<HookMouseEvent> DecodeHookMouse(std::uintptr_t wParam, std::intptr_t lParam);
 // Only the low 32 bits of the lParam count, whatever the width of the parameter.

@@ -34,13 +34,19 @@ std::vector<std::uintptr_t> MouseMessagesFor(const std::string& events) {
       case 'C': post = forwarder.Press(false, at); break;  // press in a client area
       case 'm': post = forwarder.Move(at); break;
       case 'u': post = forwarder.Release(at); break;
+      case 'w': post = forwarder.Wheel(at, -120 * n); break;
       default: ADD_FAILURE() << event;
     }
     if (post) {
       EXPECT_EQ(post->message, kHookMouseMessage);
       const std::optional<HookMouseEvent> decoded = DecodeHookMouse(post->wParam, post->lParam);
       EXPECT_TRUE(decoded.has_value() && decoded->screen == at) << events << " event " << n;
-      told.push_back(post->wParam);
+      if (decoded && decoded->kind == HookMouseKind::Wheel) {
+        EXPECT_EQ(decoded->wheelDelta, -120 * n) << events << " event " << n;
+        told.push_back(kMouseWheel);
+      } else {
+        told.push_back(post->wParam);
+      }
     }
   }
   return told;
@@ -57,7 +63,7 @@ TEST_P(HookMouseForwarding, ReportsTitleBarDragsOnly) {
   EXPECT_EQ(MouseMessagesFor(GetParam().events), GetParam().told) << GetParam().events;
 }
 
-constexpr std::uintptr_t kDown = 161, kMove = 512, kUp = 514;
+constexpr std::uintptr_t kDown = 161, kMove = 512, kUp = 514, kWheel = 0x20A;
 INSTANTIATE_TEST_SUITE_P(Cases, HookMouseForwarding,
                          testing::Values(MouseCase{"mmm", {}},
                                          MouseCase{"Tmmu", {kDown, kMove, kMove, kUp}},
@@ -66,7 +72,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, HookMouseForwarding,
                                          MouseCase{"TmuCm", {kDown, kMove, kUp}},
                                          // A second press without a release seen: the later press decides.
                                          MouseCase{"TCm", {kDown}},
-                                         MouseCase{"CTm", {kDown, kMove}}),
+                                         MouseCase{"CTm", {kDown, kMove}},
+                                         // The wheel turns patterns only during a title-bar drag.
+                                         MouseCase{"wTwmwuw", {kDown, kWheel, kMove, kWheel, kUp}},
+                                         MouseCase{"Cww", {}}),
                          test_names::CaseNamedBy<&MouseCase::events>());
 
 struct KeyCase {
@@ -124,6 +133,14 @@ TEST(HookMessageDecoding, MouseMessagesCarryTheirKindAndTheEventsScreenPoint) {
       EXPECT_EQ(event->kind, c.kind) << c.message;
       EXPECT_EQ(event->screen, p) << c.message << " " << p.x << "," << p.y;
     }
+  }
+  // The wheel's delta comes in the high 16 bits of wParam, signed.
+  for (const int delta : {120, -120, -360, 30, 32767, -32768}) {
+    const std::optional<HookMouseEvent> wheel = DecodeHookMouse(PackWheel(delta), PackScreenPoint({2500, -20}));
+    ASSERT_TRUE(wheel.has_value()) << delta;
+    EXPECT_EQ(wheel->kind, HookMouseKind::Wheel);
+    EXPECT_EQ(wheel->wheelDelta, delta);
+    EXPECT_EQ(wheel->screen, (Point{2500, -20}));
   }
   // Other mouse messages are not the hook library's: nothing to decode.
   for (std::uintptr_t other : {std::uintptr_t{0}, std::uintptr_t{0x201}, std::uintptr_t{0xA2}, ~std::uintptr_t{0}}) {

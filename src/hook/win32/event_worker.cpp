@@ -109,6 +109,11 @@ DWORD WINAPI EventWorker::ThreadMain(void* parameter) {
       case kRawRelease:
         post = forwarder.Release(RawPoint(message.wParam, message.lParam));
         break;
+      case kRawWheel: {
+        post = forwarder.Wheel(UnpackScreenPoint(static_cast<std::intptr_t>(message.lParam)),
+                               static_cast<int>(static_cast<INT_PTR>(message.wParam)));
+        break;
+      }
       case kRawKey:
         post = HookPost{kHookKeyMessage, static_cast<std::uintptr_t>(message.wParam),
                         static_cast<std::intptr_t>(message.lParam)};

@@ -14,6 +14,7 @@ enum RawEvent : UINT {
   kRawMove = WM_APP + 2,     // the same
   kRawRelease = WM_APP + 3,  // the same
   kRawKey = WM_APP + 4,      // wParam, lParam: what HookKeyMessage carries (KeyPost)
+  kRawWheel = WM_APP + 5,    // wParam: the wheel's signed delta; lParam: the point (PackScreenPoint)
 };
 
 // A screen point as a raw event's parameters: x in wParam, y in lParam, each whole.
