@@ -20,12 +20,16 @@ std::string_view OutcomeName(SnapMouseOutcome outcome) {
       return "MediaCenterWindow";
     case SnapMouseOutcome::NoSizingFrame:
       return "NoSizingFrame";
-    case SnapMouseOutcome::Maximized:
-      return "Maximized";
+    case SnapMouseOutcome::FullScreenForeground:
+      return "FullScreenForeground";
     case SnapMouseOutcome::FittedOnRelease:
       return "FittedOnRelease";
     case SnapMouseOutcome::FitAwaitsMoveEnd:
       return "FitAwaitsMoveEnd";
+    case SnapMouseOutcome::PatternTurned:
+      return "PatternTurned";
+    case SnapMouseOutcome::SizeRestored:
+      return "SizeRestored";
   }
   return "unnamed";
 }
@@ -68,6 +72,14 @@ std::string_view OutcomeName(SnapKeyOutcome outcome) {
       return "StillDragging";
     case SnapKeyOutcome::FitAwaitsMoveEnd:
       return "FitAwaitsMoveEnd";
+    case SnapKeyOutcome::OverlayShown:
+      return "OverlayShown";
+    case SnapKeyOutcome::PatternTurned:
+      return "PatternTurned";
+    case SnapKeyOutcome::AreaPicked:
+      return "AreaPicked";
+    case SnapKeyOutcome::PatternApplied:
+      return "PatternApplied";
   }
   return "unnamed";
 }
@@ -100,8 +112,6 @@ std::string_view OutcomeName(FitOutcome outcome) {
       return "NoWindow";
     case FitOutcome::MainDialog:
       return "MainDialog";
-    case FitOutcome::Maximized:
-      return "Maximized";
     case FitOutcome::EmptyArea:
       return "EmptyArea";
     case FitOutcome::NoSuchArea:

@@ -3,7 +3,10 @@
 #include <string_view>
 
 #include "hook/hook_messages.h"
+#include "model/gesture_options.h"
+#include "placement/drag_out_restore.h"
 #include "placement/fit_into_area.h"
+#include "placement/full_screen_rule.h"
 
 namespace quadrelle {
 
@@ -12,11 +15,39 @@ namespace {
 // Windows Media Center's full-screen surface: dragging it must never snap.
 constexpr std::u16string_view kMediaCenterClass = u"eHome Render Window";
 
+constexpr std::uint32_t kPageUpKey = 0x21;    // VK_PRIOR
+constexpr std::uint32_t kPageDownKey = 0x22;  // VK_NEXT
+constexpr std::uint32_t kEnterKey = 0x0D;     // VK_RETURN
+
+// The area number of a digit key, of the main keys or the number pad; none for other keys.
+std::optional<int> DigitOf(std::uint32_t virtualKey) {
+  if (virtualKey >= 0x31 && virtualKey <= 0x39) return static_cast<int>(virtualKey - 0x30);
+  if (virtualKey >= 0x61 && virtualKey <= 0x69) return static_cast<int>(virtualKey - 0x60);
+  return std::nullopt;
+}
+
+Point MiddleOf(const Rect& r) {
+  return Point{static_cast<int>((static_cast<long long>(r.left) + r.right) / 2),
+               static_cast<int>((static_cast<long long>(r.top) + r.bottom) / 2)};
+}
+
 }  // namespace
+
+std::uint32_t ShiftDragSnapping::OverlayVirtualKey() const {
+  return VirtualKeyOf(ParseOverlayKey(state_.overlayKey).value_or(OverlayKey::Shift));
+}
 
 bool ShiftDragSnapping::IsBlocked() { return state_.isEditing || host_.RegistrationDisplayState() != RegistrationDisplayState::Off; }
 
 SnapMouseOutcome ShiftDragSnapping::OnHookMouse(const HookMouseEvent& event) {
+  if (event.kind == HookMouseKind::Wheel) {
+    if (IsBlocked()) return SnapMouseOutcome::Blocked;
+    if (!state_.isTitleDragging || !IsAnyGridWindowVisible()) return SnapMouseOutcome::NothingToFollow;
+    const int notches = wheel_.Add(event.wheelDelta);
+    // Turned towards the user: the next pattern of the list.
+    if (notches == 0 || !TurnPattern(event.screen, -notches)) return SnapMouseOutcome::NothingToFollow;
+    return SnapMouseOutcome::PatternTurned;
+  }
   lastEventPoint_ = event.screen;
   if (event.kind == HookMouseKind::TitlePress) {
     state_.isTitleDragging = true;
@@ -24,29 +55,134 @@ SnapMouseOutcome ShiftDragSnapping::OnHookMouse(const HookMouseEvent& event) {
     if (secondFitPending_) host_.StopSnapTimer();
     secondFitPending_ = false;
     EndReleaseWait();
+    EndPatternPreview();
+    pickedArea_.reset();
+    wheel_.Reset();
+    dragOutWindow_ = kNoWindow;
   }
-  if (event.kind == HookMouseKind::ButtonUp) state_.isTitleDragging = false;
+  if (event.kind == HookMouseKind::ButtonUp) {
+    state_.isTitleDragging = false;
+    dragOutWindow_ = kNoWindow;
+  }
 
   if (IsBlocked()) return SnapMouseOutcome::Blocked;
   if (event.kind == HookMouseKind::ButtonUp) return OnButtonReleased(event.screen);
+  if (state_.isTitleDragging && !state_.isShiftDown) return RestoreSizeWhenDraggedOut(event);
   if (!state_.isTitleDragging || !state_.isShiftDown) return SnapMouseOutcome::NotShiftDragging;
   const bool starts = event.kind == HookMouseKind::TitlePress;
   const bool follows = event.kind == HookMouseKind::DragMove && IsAnyGridWindowVisible();
   if (!starts && !follows) return SnapMouseOutcome::NothingToFollow;
+  return StartOverlay(event.screen);
+}
 
+SnapMouseOutcome ShiftDragSnapping::StartOverlay(Point screen) {
   const WindowId dragged = WaitForForegroundWindow();
   if (dragged == kNoWindow) return SnapMouseOutcome::NoForegroundWindow;
   if (windows_.ClassName(dragged) == kMediaCenterClass) return SnapMouseOutcome::MediaCenterWindow;
   if ((windows_.Style(dragged) & kStyleSizingFrame) == 0) return SnapMouseOutcome::NoSizingFrame;
-  if (windows_.IsMaximized(dragged)) return SnapMouseOutcome::Maximized;
+  if (IsForegroundFullScreen(dragged)) return SnapMouseOutcome::FullScreenForeground;
+  // A maximised window does not move with the drag: restored, it goes into an area like any
+  // other.
+  if (windows_.IsMaximized(dragged)) windows_.Restore(dragged);
 
   // The window moves by its own press, which the hook only reports. No second press is posted
   // to it: reported after the fact, it would arrive while the window's move loop runs or after
   // the button is up, start a move loop inside the first, and leave the window hanging on the
   // cursor once the button is released.
-  ShowGridWindowAtPoint(event.screen);
+  ShowGridWindowAtPoint(screen);
   windows_.SetForeground(dragged);
   return SnapMouseOutcome::OverlayShown;
+}
+
+bool ShiftDragSnapping::IsForegroundFullScreen(WindowId window) {
+  ForegroundFacts facts;
+  facts.windowRect = windows_.FrameOf(window).windowRect;
+  for (std::size_t i = 0; i < grids_.Count(); ++i) {
+    if (grids_.At(i).MonitorRect().Contains(MiddleOf(facts.windowRect))) facts.monitorRect = grids_.At(i).MonitorRect();
+  }
+  facts.className = windows_.ClassName(window);
+  facts.hasCaption = (windows_.Style(window) & kStyleCaption) == kStyleCaption;
+  facts.maximized = windows_.IsMaximized(window);
+  return IsFullScreen(facts);
+}
+
+SnapMouseOutcome ShiftDragSnapping::RestoreSizeWhenDraggedOut(const HookMouseEvent& event) {
+  if (fitted_ == nullptr || !state_.restoreSizeOnDragOut) return SnapMouseOutcome::NotShiftDragging;
+  if (event.kind == HookMouseKind::TitlePress) {
+    const WindowId pressed = windows_.ForegroundWindow();
+    if (pressed == kNoWindow || fitted_->Find(pressed) == nullptr) return SnapMouseOutcome::NotShiftDragging;
+    dragOutWindow_ = pressed;
+    return SnapMouseOutcome::NotShiftDragging;
+  }
+  if (dragOutWindow_ == kNoWindow) return SnapMouseOutcome::NotShiftDragging;
+  const FittedWindows::Record* record = fitted_->Find(dragOutWindow_);
+  if (record == nullptr) {
+    dragOutWindow_ = kNoWindow;
+    return SnapMouseOutcome::NotShiftDragging;
+  }
+  const Rect now = windows_.FrameOf(dragOutWindow_).windowRect;
+  if (!IsDraggedOut(record->fittedRect, now)) return SnapMouseOutcome::NotShiftDragging;
+  windows_.MoveWindow(dragOutWindow_, RestoredRectAtCursor(record->sizeBefore, now, event.screen));
+  fitted_->Forget(dragOutWindow_);
+  dragOutWindow_ = kNoWindow;
+  return SnapMouseOutcome::SizeRestored;
+}
+
+bool ShiftDragSnapping::TurnPattern(Point screen, int steps) {
+  const auto display = host_.DisplayNumberAt(screen);
+  if (!display) return false;
+  GridOverlay* grid = grids_.Find(*display);
+  if (grid == nullptr || !grid->IsVisible()) return false;
+  const int shown = state_.appliedPatterns.ShownPosition(*display);
+  const auto next = CycledPatternPosition(shown, static_cast<int>(state_.patterns.size()), steps);
+  if (!next || *next == shown) return false;
+  previewedFrom_.emplace(*display, shown);  // the first turn of this drag keeps what it showed
+  grid->ApplyPattern(state_.patterns[static_cast<std::size_t>(*next)], false, true);
+  state_.appliedPatterns.Show(*display, *next);
+  // A digit's area was one of the pattern shown before.
+  if (pickedArea_ && pickedArea_->displayNumber == *display) pickedArea_.reset();
+  grid->MarkTargetArea(TargetAreaOf(*grid, screen));
+  return true;
+}
+
+bool ShiftDragSnapping::PickArea(int areaNumber) {
+  if (areas_ == nullptr) return false;
+  const auto display = host_.DisplayNumberAt(lastEventPoint_);
+  if (!display) return false;
+  const auto area = AreaByNumber(*areas_, *display, areaNumber - 1);
+  GridOverlay* grid = grids_.Find(*display);
+  if (!area || grid == nullptr) return false;
+  pickedArea_ = area;
+  grid->MarkTargetArea(ScreenRectOf(*areas_, *area));
+  return true;
+}
+
+bool ShiftDragSnapping::ApplyShownPattern() {
+  const auto display = host_.DisplayNumberAt(lastEventPoint_);
+  if (!display) return false;
+  GridOverlay* grid = grids_.Find(*display);
+  const int shown = state_.appliedPatterns.ShownPosition(*display);
+  const Pattern* pattern = PatternAt(state_.patterns, shown);
+  if (grid == nullptr || pattern == nullptr) return false;
+  // Saved as the monitor's "SetPattern"; the monitor keeps showing it after the snap.
+  grid->ApplyPattern(*pattern, true, false);
+  state_.appliedPatterns.Apply(*display, state_.patterns, shown);
+  previewedFrom_.erase(*display);
+  grid->MarkTargetArea(pickedArea_ && pickedArea_->displayNumber == *display && areas_ != nullptr
+                           ? ScreenRectOf(*areas_, *pickedArea_)
+                           : TargetAreaOf(*grid, lastEventPoint_));
+  return true;
+}
+
+void ShiftDragSnapping::EndPatternPreview() {
+  for (const auto& [display, position] : previewedFrom_) {
+    GridOverlay* grid = grids_.Find(display);
+    const Pattern* pattern = PatternAt(state_.patterns, position);
+    if (grid == nullptr || pattern == nullptr) continue;
+    grid->ApplyPattern(*pattern, false, grid->IsVisible());
+    state_.appliedPatterns.Show(display, position);
+  }
+  previewedFrom_.clear();
 }
 
 // The button went up. With [Shift] held over an overlay the window is fitted where the button
@@ -100,7 +236,7 @@ void ShiftDragSnapping::EndReleaseWait() {
 void ShiftDragSnapping::Snap(WindowId window, Point screen) {
   snapWindow_ = window;
   snapPoint_ = screen;
-  FitWindowAtPoint(snapWindow_, snapPoint_);
+  FitSnapped(snapWindow_, snapPoint_);
   HideAllGridWindows();
   // The window may still be settling from the drag: it is fitted once more when this expires.
   host_.StartSnapTimer();
@@ -109,7 +245,27 @@ void ShiftDragSnapping::Snap(WindowId window, Point screen) {
 
 FitOutcome ShiftDragSnapping::OnSnapTimer() {
   secondFitPending_ = false;
-  return FitWindowAtPoint(snapWindow_, snapPoint_);
+  const FitOutcome outcome = FitSnapped(snapWindow_, snapPoint_);
+  // Both fits used the pattern the wheel showed; now each monitor shows its own again.
+  EndPatternPreview();
+  pickedArea_.reset();
+  return outcome;
+}
+
+FitOutcome ShiftDragSnapping::FitSnapped(WindowId window, Point screen) {
+  if (!pickedArea_ || areas_ == nullptr) {
+    const FitOutcome outcome = FitWindowAtPoint(window, screen);
+    return outcome;
+  }
+  if (window == kNoWindow) return FitOutcome::NoWindow;
+  if (window == host_.MainDialogWindow()) return FitOutcome::MainDialog;
+  const auto area = areas_->ScreenAreaOf(pickedArea_->displayNumber, pickedArea_->areaNumber);
+  if (!area) return FitOutcome::NoSuchArea;
+  const Rect before = windows_.FrameOf(window).windowRect;
+  Rect movedTo;
+  const FitOutcome outcome = FitIntoArea(windows_, window, *area, movedTo);
+  if (outcome == FitOutcome::Fitted && fitted_ != nullptr) fitted_->Note(window, *pickedArea_, before, movedTo);
+  return outcome;
 }
 
 WindowId ShiftDragSnapping::WaitForForegroundWindow() {
@@ -122,10 +278,30 @@ WindowId ShiftDragSnapping::WaitForForegroundWindow() {
 }
 
 SnapKeyOutcome ShiftDragSnapping::OnHookKey(const HookKeyEvent& event) {
-  if (event.virtualKey == kVirtualKeyShift) state_.isShiftDown = event.pressed;
+  const bool overlayKey = event.virtualKey == OverlayVirtualKey();
+  const bool pressedNow = overlayKey && event.pressed && !state_.isShiftDown;
+  if (overlayKey) state_.isShiftDown = event.pressed;
 
   if (IsBlocked()) return SnapKeyOutcome::Blocked;
-  if (!IsAnyGridWindowVisible()) return SnapKeyOutcome::NoOverlayShown;
+  if (!IsAnyGridWindowVisible()) {
+    // Pressed after the drag began: the overlay shows from now on.
+    if (pressedNow && state_.isTitleDragging && StartOverlay(lastEventPoint_) == SnapMouseOutcome::OverlayShown) {
+      return SnapKeyOutcome::OverlayShown;
+    }
+    return SnapKeyOutcome::NoOverlayShown;
+  }
+  if (state_.isTitleDragging && state_.isShiftDown && event.pressed) {
+    if (event.virtualKey == kPageUpKey || event.virtualKey == kPageDownKey) {
+      return TurnPattern(lastEventPoint_, event.virtualKey == kPageDownKey ? 1 : -1) ? SnapKeyOutcome::PatternTurned
+                                                                                     : SnapKeyOutcome::StillDragging;
+    }
+    if (const auto digit = DigitOf(event.virtualKey)) {
+      return PickArea(*digit) ? SnapKeyOutcome::AreaPicked : SnapKeyOutcome::StillDragging;
+    }
+    if (event.virtualKey == kEnterKey) {
+      return ApplyShownPattern() ? SnapKeyOutcome::PatternApplied : SnapKeyOutcome::StillDragging;
+    }
+  }
   if (releasePending_) {
     // The button went up with [Shift] held: the snap is decided, whatever [Shift] does now.
     if (!state_.isShiftDown) return SnapKeyOutcome::FitAwaitsMoveEnd;
@@ -139,6 +315,8 @@ SnapKeyOutcome ShiftDragSnapping::OnHookKey(const HookKeyEvent& event) {
   }
   if (!state_.isShiftDown) {
     HideAllGridWindows();
+    EndPatternPreview();
+    pickedArea_.reset();
     return SnapKeyOutcome::Cancelled;
   }
   if (state_.isTitleDragging) return SnapKeyOutcome::StillDragging;
@@ -183,6 +361,11 @@ void ShiftDragSnapping::ShowGridWindowAtPoint(Point screen) {
 }
 
 std::optional<Rect> ShiftDragSnapping::TargetAreaOf(GridOverlay& grid, Point screen) {
+  // A digit's area is marked wherever the cursor goes.
+  if (pickedArea_ && areas_ != nullptr) {
+    if (pickedArea_->displayNumber != grid.DisplayNumber()) return std::nullopt;
+    return ScreenRectOf(*areas_, *pickedArea_);
+  }
   const Rect area = grid.AreaAtPoint(screen).rect;
   if (area.Width() <= 0 || area.Height() <= 0) return std::nullopt;  // nothing a window could fill
   return area;
@@ -204,9 +387,15 @@ FitOutcome ShiftDragSnapping::FitWindowAtPoint(WindowId window, Point screen) {
   if (grid == nullptr) return FitOutcome::NoGridWindow;
   if (window == kNoWindow) return FitOutcome::NoWindow;
   if (window == host_.MainDialogWindow()) return FitOutcome::MainDialog;
-  // A maximised window is not snapped (the drag refuses it too), and not restored by a snap.
-  if (windows_.IsMaximized(window)) return FitOutcome::Maximized;
-  return FitIntoArea(windows_, window, *grid, screen);
+  // A maximised window is restored by the fit, as the drag restored it.
+  const ScreenArea area = grid->AreaAtPoint(screen);
+  const Rect before = windows_.FrameOf(window).windowRect;
+  Rect movedTo;
+  const FitOutcome outcome = FitIntoArea(windows_, window, area, movedTo);
+  if (outcome == FitOutcome::Fitted && fitted_ != nullptr && areas_ != nullptr) {
+    if (const auto fittedArea = AreaOfWindow(*areas_, area.rect)) fitted_->Note(window, *fittedArea, before, movedTo);
+  }
+  return outcome;
 }
 
 bool ShiftDragSnapping::EnsureRegisteredPattern(int displayNumber, int patternPosition) {

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 
 #include "grid/grid_overlay.h"
 #include "hook/hook_messages.h"
 #include "model/running_state.h"
+#include "patterns/area_table.h"
+#include "placement/area_neighbours.h"
+#include "placement/fitted_windows.h"
+#include "placement/pattern_cycling.h"
 #include "placement/snap_host.h"
 #include "placement/snap_outcomes.h"
 #include "placement/window_system.h"
@@ -23,11 +28,24 @@ class ShiftDragSnapping {
  public:
   ShiftDragSnapping(RunningState& state, WindowSystem& windows, GridOverlayList& grids, SnapHost& host)
       : state_(state), windows_(windows), grids_(grids), host_(host) {}
+  // With the area table and the record of fitted windows: the digits pick an area by number,
+  // and every snap is remembered, so that a fitted window dragged out gets its size back and
+  // the hotkeys find it.
+  ShiftDragSnapping(RunningState& state, WindowSystem& windows, GridOverlayList& grids, SnapHost& host,
+                    const AreaTable& areas, FittedWindows& fitted)
+      : state_(state), windows_(windows), grids_(grids), host_(host), areas_(&areas), fitted_(&fitted) {}
 
-  // HookMouseMessage, decoded. The overlay and the fit follow the event's own point.
+  // HookMouseMessage, decoded. The overlay and the fit follow the event's own point. The wheel
+  // during a drag with the overlay shown shows the next (towards the user) or previous pattern
+  // on the monitor under the cursor; the stored "SetPattern" stays, and the monitor shows its
+  // own pattern again after the snap.
   SnapMouseOutcome OnHookMouse(const HookMouseEvent& event);
   // HookKeyMessage, decoded. A key has no point of its own: a snap it makes fits the window at
-  // the point of the last mouse event, whose area the overlay marks.
+  // the point of the last mouse event, whose area the overlay marks. The overlay key ("Option"
+  // "OverlayKey", [Shift] unless set) going down during a title-bar drag shows the overlay;
+  // while it shows during a drag, [Page Up] and [Page Down] turn the patterns as the wheel does,
+  // a digit 1-9 picks that area of the monitor for the release, [Enter] applies the pattern
+  // shown.
   SnapKeyOutcome OnHookKey(const HookKeyEvent& event);
   // SnapTimer expiry (the caller kills the one-shot timer first): the second fit.
   FitOutcome OnSnapTimer();
@@ -62,6 +80,21 @@ class ShiftDragSnapping {
 
  private:
   bool IsBlocked();
+  // The overlay key's virtual key.
+  std::uint32_t OverlayVirtualKey() const;
+  // Shows the overlay for the window in front, dragged at the point, or tells why not.
+  SnapMouseOutcome StartOverlay(Point screen);
+  bool IsForegroundFullScreen(WindowId window);
+  // Moves the pattern shown on the monitor under the point by `steps` in the pattern list.
+  bool TurnPattern(Point screen, int steps);
+  bool PickArea(int areaNumber);
+  bool ApplyShownPattern();
+  // Shows each monitor's own pattern again where the wheel had turned it.
+  void EndPatternPreview();
+  // The drag of a fitted window without the overlay key: its earlier size once it leaves the area.
+  SnapMouseOutcome RestoreSizeWhenDraggedOut(const HookMouseEvent& event);
+  // The fit of a snap: into the picked area, else the area around the point; remembered.
+  FitOutcome FitSnapped(WindowId window, Point screen);
   WindowId WaitForForegroundWindow();
   void ShowRegisteredPatternOfForeground();
   // The area to mark on a grid window for a cursor at `screen`: the fit's area, if it has any.
@@ -76,6 +109,15 @@ class ShiftDragSnapping {
   WindowSystem& windows_;
   GridOverlayList& grids_;
   SnapHost& host_;
+  const AreaTable* areas_ = nullptr;
+  FittedWindows* fitted_ = nullptr;
+  WheelNotches wheel_;
+  // Monitors whose pattern the wheel turned during this drag, and the position each showed before.
+  std::map<int, int> previewedFrom_;
+  // The area a digit picked during this drag.
+  std::optional<AreaRef> pickedArea_;
+  // The fitted window being dragged without the overlay key, until it leaves its area.
+  WindowId dragOutWindow_ = kNoWindow;
   WindowId snapWindow_ = kNoWindow;
   Point snapPoint_;
   // Where the last mouse event happened.

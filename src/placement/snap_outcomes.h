@@ -11,9 +11,11 @@ enum class SnapMouseOutcome {
   NoForegroundWindow,   // still none after three waits
   MediaCenterWindow,    // the "eHome Render Window" class is left alone
   NoSizingFrame,
-  Maximized,
+  FullScreenForeground, // the window in front covers its monitor (a game, a video): nothing shows
   FittedOnRelease,      // the button went up with [Shift] held: the window was fitted
   FitAwaitsMoveEnd,     // the same, but the window's move loop still runs: fitted when it ends
+  PatternTurned,        // the wheel showed another pattern on the overlay under the cursor
+  SizeRestored,         // a window the program fitted, dragged out of its area, got its size back
 };
 
 // What a hook key message did.
@@ -24,6 +26,10 @@ enum class SnapKeyOutcome {
   Cancelled,        // [Shift] is up: the overlays are hidden
   StillDragging,    // the button has not been released yet
   FitAwaitsMoveEnd, // the button went up with [Shift] held: the fit waits for the move to end
+  OverlayShown,     // the overlay key went down during a title-bar drag: the overlay shows
+  PatternTurned,    // [Page Up] or [Page Down] showed another pattern during the drag
+  AreaPicked,       // a digit picked the area the window goes into on release
+  PatternApplied,   // [Enter] applied the pattern shown on the overlay under the cursor
 };
 
 // What the end of a window's move loop, or a check whether it has ended, did.
@@ -42,7 +48,6 @@ enum class FitOutcome {
   NoGridWindow,
   NoWindow,
   MainDialog,
-  Maximized,
   EmptyArea,  // the area left by the work area has no width or no height
   NoSuchArea,  // the monitor has no area of that number, or no areas at all
 };

@@ -64,8 +64,6 @@ TEST(FitWindowAtPoint, RefusesWithAReason) {
        Point{2000, 10}, FitOutcome::NoGridWindow},
       {"no window", [](SnapFixture&) {}, kNoWindow, Point{100, 100}, FitOutcome::NoWindow},
       {"the main dialog", [](SnapFixture&) {}, WindowId{9000}, Point{100, 100}, FitOutcome::MainDialog},
-      {"a maximised window", [](SnapFixture& f) { f.windows.Window(kDragged).maximized = true; }, kDragged,
-       Point{100, 100}, FitOutcome::Maximized},
       {"an area cut away by the work area", [](SnapFixture& f) { f.grids.Grid(0).area = Rect{0, 1069, 960, 1040}; },
        kDragged, Point{100, 1075}, FitOutcome::EmptyArea},
       {"an area without width", [](SnapFixture& f) { f.grids.Grid(0).area = Rect{960, 0, 960, 540}; }, kDragged,

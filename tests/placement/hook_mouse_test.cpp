@@ -55,12 +55,13 @@ TEST(HookMouse, LeavesWindowsThatCannotBeSnappedAlone) {
   mediaCenterLookAlike.className = u"eHome Render Window2";
   testing::FakeWindow dialog;
   dialog.style = kStyleSystemMenu;
-  testing::FakeWindow maximized;
-  maximized.maximized = true;
+  testing::FakeWindow fullScreen;  // a game's popup window over the whole first monitor
+  fullScreen.style = kStyleSizingFrame;
+  fullScreen.frame.windowRect = SnapFixture::kMonitor1;
   const Case cases[] = {
       {"Media Center", mediaCenter, SnapMouseOutcome::MediaCenterWindow},
       {"no sizing frame", dialog, SnapMouseOutcome::NoSizingFrame},
-      {"maximised", maximized, SnapMouseOutcome::Maximized},
+      {"full-screen", fullScreen, SnapMouseOutcome::FullScreenForeground},
       {"a class only starting like Media Center's", mediaCenterLookAlike, SnapMouseOutcome::OverlayShown},
   };
   for (const Case& c : cases) {
@@ -74,6 +75,18 @@ TEST(HookMouse, LeavesWindowsThatCannotBeSnappedAlone) {
       EXPECT_FALSE(f.grids.Grid(0).visible) << c.what;
     }
   }
+}
+
+// A maximised window does not follow the drag: it is restored, and the overlay shows for it as
+// for any other. A maximised window covers its monitor where no task bar is, yet has a caption:
+// it is not full-screen.
+TEST(HookMouse, AMaximisedWindowIsRestoredAndShowsTheOverlay) {
+  ShiftPress f;
+  f.windows.Window(kDragged).maximized = true;
+  f.windows.Window(kDragged).style |= kStyleCaption;
+  f.windows.Window(kDragged).frame.windowRect = Rect{-8, -8, 1928, 1088};
+  EXPECT_EQ(f.Press(), SnapMouseOutcome::OverlayShown);
+  EXPECT_EQ(f.journal, (Journal{"restore 4242", "show grid 1", "foreground 4242"}));
 }
 
 // A key has no point: it snaps where the last mouse event happened, here a button-up that came

@@ -25,7 +25,7 @@ MainDialogParts::MainDialogParts(const Shared& shared)
       gridWindows(gridServices),
       snapHost(shared.mainDialog, shared.monitorCombo, shared.monitors, shared.registrations, scannedWindows,
                processNames),
-      snapping(shared.state, windows, gridWindows, snapHost),
+      snapping(shared.state, windows, gridWindows, snapHost, shared.areaTable, fittedWindows),
       placementScan(MainDialogPlacementScan::Parts{shared.mainDialog, windows, processNames, snapping,
                                                    shared.registrations, shared.areaTable, scannedWindows,
                                                    shared.settings.RegisteredAppNames}),

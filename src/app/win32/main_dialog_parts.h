@@ -59,6 +59,10 @@ struct MainDialogParts {
   ScannedWindowLists scannedWindows;
   ProcessNameLookup processNames;
 
+  // The windows the snap and the hotkeys fitted into areas: a fitted window dragged out gets its
+  // size back, the hotkeys bring them to the front or put them back.
+  FittedWindows fittedWindows;
+
   // The desktop's windows, for the snapping and the placement scan.
   Win32WindowSystem windows;
   MainDialogSnapHost snapHost;
@@ -71,8 +75,6 @@ struct MainDialogParts {
   // ScanTimer: places new windows of registered software.
   MainDialogPlacementScan placementScan;
 
-  // The windows fitted into areas, for the hotkeys that bring them to the front or put them back.
-  FittedWindows fittedWindows;
   KeyboardFitting keyboardFitting;
   // WM_HOTKEY.
   MainDialogHotkeys hotkeys;
