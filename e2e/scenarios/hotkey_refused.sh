@@ -39,10 +39,9 @@ hotkey $VK_1
 sleep 0.5
 e2e_equal "Win+Ctrl+Alt+1 is the other program's" "960 0 1920 1060" "$(snap_rect "$win")"
 
-e2e_xdotool mousemove 1260 12 sleep 0.1 mousedown 1 sleep 0.1
-snap_drag_to 700 400
-snap_release_button
-e2e_require "the window was dragged away" e2e_wait_until 3000 test "$(snap_rect "$win")" != "960 0 1920 1060"
+# Moved away by another program (as after a display change), not dragged by the user.
+e2e_driver move "$win" 100 100 740 580 >/dev/null
+e2e_require "the window was moved away" e2e_wait_until 3000 test "$(snap_rect "$win")" != "960 0 1920 1060"
 e2e_require "\"$Q_MENU_PUT_BACK\" is chosen" q_tray_command $Q_CMD_PUT_BACK
 e2e_check "the window is back in its area" snap_rect_becomes "$win" "960 0 1920 1060"
 e2e_equal "the balloon was told once in all" 1 "$(balloons)"

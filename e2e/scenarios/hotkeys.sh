@@ -31,11 +31,8 @@ e2e_check "Win+Ctrl+Alt+1 puts it into area 1" snap_rect_becomes "$win" "0 0 960
 hotkey $VK_2
 e2e_require "and Win+Ctrl+Alt+2 into area 2 again" snap_rect_becomes "$win" "960 0 1920 1080"
 
-# Moved away by something else (a display change, another program): put back from the tray.
-# Dragged by its title bar without [Shift]: the window only moves.
-e2e_xdotool mousemove 1260 12 sleep 0.1 mousedown 1 sleep 0.1
-snap_drag_to 700 400
-snap_release_button
+# Moved away by another program (as after a display change), not dragged by the user.
+e2e_driver move "$win" 100 100 740 580 >/dev/null
 e2e_require "the window was moved away" e2e_wait_until 3000 test "$(snap_rect "$win")" != "960 0 1920 1080"
 hotkey $VK_HOME
 e2e_check "Win+Ctrl+Alt+Home puts the window back into its area" snap_rect_becomes "$win" "960 0 1920 1080"

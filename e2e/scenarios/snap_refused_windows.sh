@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Windows the snapping leaves alone show no overlay when dragged with [Shift]: a maximised
-# window, a window without a sizing frame and a window of the class "eHome Render Window". A
-# resizable window in the same session shows that the drags do reach the program.
+# Windows the snapping leaves alone show no overlay when dragged with [Shift]: a window without
+# a sizing frame and a window of the class "eHome Render Window". A resizable window in the same
+# session shows that the drags do reach the program; a maximised one is restored and snapped
+# like it.
 source "$(dirname "$0")/../lib/harness.sh"
 source "$E2E_LIB/quadrelle.sh"
 source "$(dirname "$0")/snap_common.bash"
@@ -33,8 +34,12 @@ e2e_driver close "$resizable"
 maximized=$(snap_test_window Maximized --maximized)
 e2e_require "a maximised test window" test -n "$maximized"
 shift_drag_title "$maximized"
-e2e_check "a maximised window shows no overlay" snap_no_overlay_during 1500
+e2e_check "a maximised window shows the overlay" snap_overlays_become "$SNAP_MONITOR1"
 end_drag
+e2e_check "and goes restored into the upper right quadrant, where the button went up" \
+  snap_rect_becomes "$maximized" "960 0 1920 540"
+maximized_style=$(e2e_driver window "$maximized" | e2e_field style)
+e2e_equal "it is no longer maximised" 0 "$(( maximized_style & 0x01000000 ))"
 e2e_driver close "$maximized"
 
 dialog=$(snap_test_window DialogLike --dialog --x=300 --y=300 --width=500 --height=300)

@@ -17,6 +17,7 @@ int PrintRect(const Arguments& arguments);     // rect HWND -> "left top right b
 int PrintVisibleFrame(const Arguments& arguments);  // frame HWND -> the visible frame, or "none"
 int PrintForeground(const Arguments& arguments);
 int CloseWindow(const Arguments& arguments);   // close HWND (posts WM_CLOSE)
+int MoveWindowTo(const Arguments& arguments);  // move HWND LEFT TOP RIGHT BOTTOM, as another program would
 int PostToWindow(const Arguments& arguments);  // post HWND MESSAGE [WPARAM [LPARAM]]
 int SendToWindow(const Arguments& arguments);  // send HWND MESSAGE [WPARAM [LPARAM]] -> result=N
 int RefreshDisplays(const Arguments& arguments);  // display-refresh: Wine reads the X monitors again

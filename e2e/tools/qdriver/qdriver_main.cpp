@@ -30,6 +30,7 @@ const Command kCommands[] = {
      L"frame HWND   -> left top right bottom of the visible frame (DWMWA_EXTENDED_FRAME_BOUNDS), or none"},
     {L"foreground", quadrelle::e2e::PrintForeground, L"foreground"},
     {L"close", quadrelle::e2e::CloseWindow, L"close HWND   (posts WM_CLOSE)"},
+    {L"move", quadrelle::e2e::MoveWindowTo, L"move HWND LEFT TOP RIGHT BOTTOM"},
     {L"post", quadrelle::e2e::PostToWindow, L"post HWND MESSAGE [WPARAM [LPARAM]]   (MESSAGE a number or a registered name)"},
     {L"send", quadrelle::e2e::SendToWindow,
      L"send HWND MESSAGE [WPARAM [LPARAM]]   (SendMessageTimeoutW, 2 s; prints result=N)"},

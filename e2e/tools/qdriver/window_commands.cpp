@@ -109,6 +109,14 @@ int CloseWindow(const Arguments& arguments) {
   return PostMessageW(WindowArgument(arguments, 0), WM_CLOSE, 0, 0) ? kFound : kNotFound;
 }
 
+int MoveWindowTo(const Arguments& arguments) {
+  HWND window = WindowArgument(arguments, 0);
+  if (arguments.Positional().size() != 5) throw UsageError{L"move HWND LEFT TOP RIGHT BOTTOM"};
+  const auto at = [&](size_t i) { return static_cast<int>(arguments.PositionalNumber(i)); };
+  return SetWindowPos(window, nullptr, at(1), at(2), at(3) - at(1), at(4) - at(2), SWP_NOZORDER | SWP_NOACTIVATE) ? kFound
+                                                                                                              : kNotFound;
+}
+
 int PostToWindow(const Arguments& arguments) {
   HWND window = WindowArgument(arguments, 0);
   const UINT message = MessageArgument(arguments, 1);
