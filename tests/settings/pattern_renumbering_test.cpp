@@ -148,6 +148,25 @@ TEST_F(PatternRenumbering, DeletionIsOneReplacementAndAFailedOneLeavesTheFileWho
   EXPECT_EQ(files.replacements, 1);
 }
 
+TEST_F(PatternRenumbering, AHandEditedLineWithANulDoesNotStopADeletion) {
+  using namespace std::string_literals;
+  Start("[Pattern8]\r\nPatternName=Eight\r\nPatternData=(0.250,0.000,0.250,1.000)\r\n"
+        "[Pattern9]\r\nPatternName=Nine\r\nPatternData=(0.300,0.000,0.300,1.000)\r\nNote=a\0b\r\n"
+        "[Pattern10]\r\nPatternName=Ten\r\nPatternData=(0.400,0.000,0.400,1.000)\r\n"s);
+  ASSERT_EQ(dialog.patterns.size(), 11u);
+
+  const PatternDeletion outcome = DeleteUserPattern(dialog, registrations, store, 8);
+
+  EXPECT_TRUE(outcome.written) << "no message 114";
+  EXPECT_EQ(Stored("Pattern8", "PatternName"), u"Nine");
+  EXPECT_EQ(Stored("Pattern8", "Note"), u"a\0b"s);
+  EXPECT_EQ(Stored("Pattern9", "PatternName"), u"Ten");
+  EXPECT_EQ(Stored("Pattern10", "PatternName"), u"<absent>");
+  ASSERT_EQ(dialog.patterns.size(), 10u);
+  EXPECT_EQ(dialog.patterns[8].name, u"Nine");
+  EXPECT_EQ(dialog.patterns[9].name, u"Ten");
+}
+
 TEST_F(PatternRenumbering, OnlyUserPatternsCanBeDeleted) {
   Start(TwelvePatterns());
   for (const int position : {-1, 0, 7, 12, 13}) {
