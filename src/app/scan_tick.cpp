@@ -20,7 +20,9 @@ void RunScanTick(DisplayChangeFlags& flags, ScanTickHost& host) {
     host.RebuildAfterDisplayChange();
   }
   flags.deviceChanged = false;
-  host.PlacementScan();
+  // Until the rebuild the area table describes the monitors before the change, some of which
+  // may be gone: nothing is placed by it.
+  if (!flags.displayChanged) host.PlacementScan();
   if (host.IsPickingRegistrationArea()) host.RegistrationModeTick();
 }
 

@@ -35,6 +35,7 @@ class ScanTickHost {
 
 // One tick: a pending display change is rebuilt once the taskbar has a size again (the whole
 // tick waits while it has none), then the placement scan and the registration-mode tick run.
+// While the rebuild waits (for the taskbar or a nested loop) the placement scan does not run.
 void RunScanTick(DisplayChangeFlags& flags, ScanTickHost& host);
 
 // Whether the scan timer must run: while a display change waits for its rebuild, while

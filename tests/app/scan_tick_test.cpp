@@ -103,7 +103,7 @@ TEST(ScanTick, RebuildComesOnceTheTaskbarHasASize) {
   EXPECT_EQ(host.calls, (Calls{"taskbar", "taskbar", "taskbar", "rebuild", "scan"}));
 }
 
-TEST(ScanTick, RebuildWaitsForANestedLoopOnAGridWindowButTheScanGoesOn) {
+TEST(ScanTick, RebuildAndPlacementWaitForANestedLoopOnAGridWindow) {
   RecordingHost host;
   host.nestedLoop = true;
   DisplayChangeFlags flags{true, false};
@@ -112,7 +112,7 @@ TEST(ScanTick, RebuildWaitsForANestedLoopOnAGridWindowButTheScanGoesOn) {
   host.nestedLoop = false;
   RunScanTick(flags, host);
   EXPECT_FALSE(flags.displayChanged);
-  EXPECT_EQ(host.calls, (Calls{"scan", "taskbar", "rebuild", "scan"}));
+  EXPECT_EQ(host.calls, (Calls{"taskbar", "rebuild", "scan"})) << "no scan by the area table of the gone monitors";
 }
 
 TEST(ScanTick, DeviceChangeIsOnlyCleared) {

@@ -61,7 +61,8 @@ bool CParquetaDlg::OnInitDialog() {
   }
   parts_ = std::make_unique<MainDialogParts>(MainDialogParts::Shared{instance(), hwnd(), monitorCombo_.hwnd(), state_,
                                                                      app_.globals(), app_.areaTable(), app_.monitors(),
-                                                                     app_.settings(), *this, app_.messageLoop()});
+                                                                     app_.settings(), *this, app_.messageLoop(),
+                                                                     app_.displayChanges()});
   parts_->gridWindows.CreateGridWindows(state_, hwnd());
   parts_->patternList.FillPatternList();
   monitorCombo_.Select(0);

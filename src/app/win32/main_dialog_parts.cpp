@@ -28,7 +28,7 @@ MainDialogParts::MainDialogParts(const Shared& shared)
       snapping(shared.state, windows, gridWindows, snapHost, shared.areaTable, fittedWindows),
       placementScan(MainDialogPlacementScan::Parts{shared.mainDialog, windows, processNames, snapping,
                                                    shared.registrations, shared.areaTable, scannedWindows,
-                                                   shared.settings.RegisteredAppNames}),
+                                                   shared.settings.RegisteredAppNames, shared.displayChanges}),
       keyboardFitting(shared.state, shared.areaTable, windows, snapHost, fittedWindows),
       hotkeys(shared.mainDialog, keyboardFitting),
       registrationPicker(shared.registrations),

@@ -43,6 +43,7 @@ struct MainDialogParts {
     SettingsStore& settings;
     RegistrationModeHost& registrationHost;
     MessageLoop& messageLoop;
+    const DisplayChangeFlags& displayChanges;
   };
   explicit MainDialogParts(const Shared& shared);
   MainDialogParts(const MainDialogParts&) = delete;

@@ -13,6 +13,7 @@ std::u16string MainDialogPlacementScan::BrowserWindows::Title(WindowId window) {
 
 MainDialogPlacementScan::MainDialogPlacementScan(const Parts& parts)
     : mainDialog_(parts.mainDialog),
+      displayChanges_(parts.displayChanges),
       appNames_(parts.processNames),
       patterns_(parts.snapping),
       browserReader_(parts.mainDialog, kBrowserAnswerMessage),
@@ -56,6 +57,9 @@ void MainDialogPlacementScan::RunScan() {
 }
 
 void MainDialogPlacementScan::RunScan(ScanDeadline& deadline) {
+  // The area table still describes the monitors before a display change; the changes noted
+  // meanwhile are scanned at the first tick after the rebuild.
+  if (displayChanges_.displayChanged) return;
   if (scanner_.ScanChanges(deadline)) ScanSoon();
   if (scanner_.AwaitsNewWindows()) {
     SetTimer(mainDialog_, kPlacementFollowUpTimerId, kPlacementFollowUpTimerMilliseconds, nullptr);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scan_tick.h"
 #include "patterns/area_table.h"
 #include "placement/paced_browser_addresses.h"
 #include "placement/placement_scan.h"
@@ -43,6 +44,8 @@ class MainDialogPlacementScan {
     const AreaTable& areaTable;
     ScannedWindowLists& scannedWindows;
     std::vector<std::u16string>& registeredAppNames;
+    // While a display change waits for its rebuild nothing is placed (see RunScanTick).
+    const DisplayChangeFlags& displayChanges;
   };
   explicit MainDialogPlacementScan(const Parts& parts);
   MainDialogPlacementScan(const MainDialogPlacementScan&) = delete;
@@ -110,6 +113,7 @@ class MainDialogPlacementScan {
   void ScanSoon();
 
   HWND mainDialog_;
+  const DisplayChangeFlags& displayChanges_;
   ProcessAppNames appNames_;
   SnappingPatterns patterns_;
   BrowserWindows browserWindows_;
