@@ -36,12 +36,13 @@ DisplayTarget TargetOf(char monitor, int displayNumber) {
   return unreadable;
 }
 
-// One step of a sequence: where each monitor is ("1:L 2:A"), whether the session is remote, and
-// a pattern the user applies afterwards ("L=4").
+// One step of a sequence: where each monitor is ("1:L 2:A"), whether the session is remote, a
+// pattern the user applies afterwards ("L=4"), and whether the program starts anew for it.
 struct Step {
   const char* desk;
   bool remote = false;
   const char* apply = "";
+  bool restart = false;
 };
 
 class MonitorFollow : public ::testing::Test, public testing::SequenceFixture {
@@ -71,7 +72,12 @@ class MonitorFollow : public ::testing::Test, public testing::SequenceFixture {
       left += 1920;
     }
     system.remoteSession = step.remote;
-    if (first) {
+    if (step.restart) {
+      dialog = RunningState{};
+      registrations.RegisteredApps.clear();
+      registrations.RegisteredUrls.clear();
+    }
+    if (first || step.restart) {
       ASSERT_TRUE(RunStartupSequence(dialog, services).monitorsListed);
     } else {
       ASSERT_TRUE(RunDisplayChangeSequence(dialog, services).monitorsListed);
@@ -165,6 +171,18 @@ const Sequence kSequences[] = {
       {{"1:L 2:A 3:B"}, "A:3[APP2] B:5[APP3] L:1[APP1]", nullptr},
       {{"1:L"}, "L:4[APP1]", nullptr},
       {{"2:A 3:L"}, "A:3[APP2] L:4[APP1]", nullptr}}},
+    {"each desk keeps its patterns across restarts too",
+     {{{"1:L 2:A 3:B"}, "A:3[APP2] B:5[APP3] L:1[APP1]", nullptr},
+      {{"1:L", false, "L=4"}, "L:4[APP1]", nullptr},
+      {{"1:A 2:B 3:L", false, "", true}, "A:3[APP2] B:5[APP3] L:1[APP1]", nullptr},
+      {{"1:L", false, "", true}, "L:4[APP1]", nullptr},
+      // The panel's values came back to number 1; A's, which were there, went to the number the
+      // panel left, and each stays with its monitor.
+      {{"1:L", false, "", true}, "L:4[APP1]",
+       "[MonitorProfile DELA0B1-A1+DELA0B1-B2+LEN40A0-L1] DELA0B1-A1=3 DELA0B1-B2=5 LEN40A0-L1=1 "
+       "[MonitorProfiles] Current=LEN40A0-L1 [Monitor2] SetPattern=5 MonitorId=DELA0B1-B2 "
+       "[MonitorProfile LEN40A0-L1] LEN40A0-L1=4 [Monitor3] SetPattern=3 MonitorId=DELA0B1-A1 "
+       "[Monitor1] SetPattern=4 MonitorId=LEN40A0-L1"}}},
     {"twins without serial are told apart by their connectors",
      {{{"1:L 2:S 3:T"}, "L:1[APP1] S:3[APP2] T:5[APP3]", nullptr},
       {{"1:L 2:T 3:S"}, "L:1[APP1] S:3[APP2] T:5[APP3]", nullptr},
