@@ -50,8 +50,13 @@ std::u16string AsciiToWide(std::string_view text) { return std::u16string(text.b
 MonitorDescription DescribeOne(const DisplayTarget& target) {
   std::optional<EdidBaseBlock> edid;
   if (target.edid) edid = ParseEdidBaseBlock(*target.edid);
-  const bool edidMatchesIds = edid && (!target.edidIdsValid || (edid->manufacturerId == target.edidManufacturerId &&
-                                                                edid->productCode == target.edidProductCode));
+  // The system's documentation leaves the byte order of its manufacturer id open; the bytes
+  // decide, and the id matches them in either order.
+  const auto swapped = [](std::uint16_t id) { return static_cast<std::uint16_t>((id & 0xFF) << 8 | id >> 8); };
+  const bool edidMatchesIds =
+      edid && (!target.edidIdsValid || ((edid->manufacturerId == target.edidManufacturerId ||
+                                         edid->manufacturerId == swapped(target.edidManufacturerId)) &&
+                                        edid->productCode == target.edidProductCode));
   MonitorDescription description;
   description.friendlyName = target.friendlyName;
   if (edidMatchesIds) {

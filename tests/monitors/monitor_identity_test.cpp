@@ -102,6 +102,8 @@ TEST(DescribeMonitorsTest, IdentitiesFromWhatTheSystemAndTheEdidTell) {
   DisplayTarget damagedEdidWithoutIds = TargetWithEdid(1, "DEL", 1, "S", "DP1");
   damagedEdidWithoutIds.edidIdsValid = false;
   (*damagedEdidWithoutIds.edid)[127] ^= 1;
+  DisplayTarget idsInTheOtherByteOrder = TargetWithEdid(1, "DEL", 0xA0B1, "CFV9", "DP1");
+  idsInTheOtherByteOrder.edidManufacturerId = 0xAC10;
   DisplayTarget edidWithoutIds = TargetWithEdid(1, "DEL", 1, "S", "DP1");
   edidWithoutIds.edidIdsValid = false;
   const struct {
@@ -116,6 +118,7 @@ TEST(DescribeMonitorsTest, IdentitiesFromWhatTheSystemAndTheEdidTell) {
       {"EDID unreadable: the ids alone", unreadableEdid, "LEN40A0"},
       {"EDID of another monitor: the ids alone", foreignEdid, "LEN40A0"},
       {"EDID without ids", edidWithoutIds, "DEL0001-S"},
+      {"the maker's id in the other byte order", idsInTheOtherByteOrder, "DELA0B1-CFV9"},
       {"damaged EDID and no ids", damagedEdidWithoutIds, ""},
       {"nothing known (remote session, Wine)", nothingKnown, ""},
   };

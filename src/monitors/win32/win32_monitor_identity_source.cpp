@@ -116,7 +116,6 @@ std::optional<DisplayTarget> TargetOf(const DISPLAYCONFIG_PATH_INFO& path) {
 }  // namespace
 
 std::string ConnectorText(std::uint32_t outputTechnology, std::uint32_t connectorInstance) {
-  if (connectorInstance == 0) return {};
   std::string kind;
   switch (outputTechnology) {
     case DISPLAYCONFIG_OUTPUT_TECHNOLOGY_HD15: kind = "VGA"; break;
@@ -129,7 +128,8 @@ std::string ConnectorText(std::uint32_t outputTechnology, std::uint32_t connecto
     case static_cast<std::uint32_t>(DISPLAYCONFIG_OUTPUT_TECHNOLOGY_INTERNAL): kind = "Internal"; break;
     default: kind = "T" + std::to_string(outputTechnology) + "."; break;
   }
-  return kind + std::to_string(connectorInstance);
+  // 0 is the one connector of its kind on the adapter.
+  return connectorInstance == 0 ? kind : kind + std::to_string(connectorInstance);
 }
 
 std::vector<DisplayTarget> Win32MonitorIdentitySource::ActiveTargets() {

@@ -16,8 +16,8 @@ class Win32MonitorIdentitySource final : public MonitorIdentitySource {
 };
 
 // The connector of a target as an identity names it: the output technology's short name
-// followed by its instance ("HDMI1", "DP2"); "T" and the technology's number for one without a
-// name here, and empty for an instance of 0 (unknown).
+// followed by its instance ("HDMI1", "DP2"), or alone for the adapter's one connector of that
+// kind (instance 0: "HDMI"); "T", the technology's number and "." for a kind without a name here.
 std::string ConnectorText(std::uint32_t outputTechnology, std::uint32_t connectorInstance);
 
 }  // namespace quadrelle::win32

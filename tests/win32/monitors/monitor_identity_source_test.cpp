@@ -76,13 +76,14 @@ TEST(Win32MonitorIdentitySource, ConnectorsAreNamedByTheirKindAndInstance) {
       {DISPLAYCONFIG_OUTPUT_TECHNOLOGY_HD15, 1, "VGA1"},
       {DISPLAYCONFIG_OUTPUT_TECHNOLOGY_INTERNAL, 1, "Internal1"},
       {DISPLAYCONFIG_OUTPUT_TECHNOLOGY_MIRACAST, 3, "T15.3"},
-      {DISPLAYCONFIG_OUTPUT_TECHNOLOGY_HDMI, 0, ""},
+      {DISPLAYCONFIG_OUTPUT_TECHNOLOGY_HDMI, 0, "HDMI"},
+      {DISPLAYCONFIG_OUTPUT_TECHNOLOGY_OTHER, 0, "T4294967295."},
   };
   for (const auto& c : cases) {
     const std::string text = ConnectorText(static_cast<std::uint32_t>(c.technology), c.instance);
     EXPECT_EQ(c.text, text);
     // A connector must be usable inside an identity.
-    EXPECT_TRUE(text.empty() || IsWellFormedIdentity(text)) << text;
+    EXPECT_TRUE(IsWellFormedIdentity(text)) << text;
   }
 }
 
