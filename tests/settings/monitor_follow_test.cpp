@@ -253,6 +253,18 @@ TEST_F(MonitorFollow, TheFirstStartRecordsTheIdentitiesWithThePatternsSoThatThey
   EXPECT_EQ("A:7[] L:1[]", Holdings());
 }
 
+// Every version reads as registrations only the sections whose names hold none of "Monitor",
+// "Pattern" and "Option", and as monitors only "Monitor" and digits.
+TEST_F(MonitorFollow, TheNewSectionsAreNeitherRegistrationsNorMonitorsToAnyVersion) {
+  WriteStartingFile();
+  Run({"1:L 2:A 3:B"}, true);
+  Run({"1:L"}, false);
+  ASSERT_TRUE(HasSection(store.localFile, u"MonitorProfiles"));
+  store.ScanSections();
+  EXPECT_EQ((std::vector<std::u16string>{u"APP1", u"APP2", u"APP3"}), store.RegisteredAppNames);
+  EXPECT_EQ((std::vector<int>{1, 2, 3}), store.StoredMonitorNumbers(store.localFile));
+}
+
 TEST_F(MonitorFollow, DamagedIdentitiesInTheFileClaimNothing) {
   const std::string overLong = "MonitorId=" + std::string(kMaxIdentityLength + 1, 'A');
   WriteRaw(store.localFile,
