@@ -9,15 +9,14 @@ namespace {
 
 using Role = AccessibleElement::Role;
 
-// The class of the address field in Chromium's own toolkit (Edge, Chrome, Brave, Opera).
-constexpr std::u16string_view kChromiumOmniboxClass = u"OmniboxViewViews";
-// The element ids of the address field where it is web content.
-constexpr std::u16string_view kFirefoxUrlBarId = u"urlbar-input";
-constexpr std::u16string_view kVivaldiUrlFieldId = u"urlFieldInput";
-
 constexpr std::array<std::u16string_view, 2> kEnglishFieldNames = {u"Address and search bar", u"Address field"};
 // Firefox names its field after the search engine: "Search with Google or enter address".
 constexpr std::u16string_view kEnglishFirefoxFieldEnd = u"or enter address";
+
+bool SearchesDocuments(BrowserFamily family) {
+  const BrowserFamilyRow* row = BrowserFamilyRowOf(family);
+  return row != nullptr && row->searchesDocuments;
+}
 
 }  // namespace
 
@@ -35,17 +34,16 @@ bool IsEnglishAddressFieldName(std::u16string_view name) {
 
 bool SearchAccessibleChildren(BrowserFamily family, const AccessibleElement& element) {
   if (element.role == Role::TabList) return false;
-  return element.role != Role::Document || family == BrowserFamily::Vivaldi;
+  return element.role != Role::Document || SearchesDocuments(family);
 }
 
 bool IsKnownAddressField(BrowserFamily family, const AccessibleElement& element) {
-  if (!IsTextEntry(element)) return false;
-  switch (family) {
-    case BrowserFamily::Chromium: return element.className == kChromiumOmniboxClass;
-    case BrowserFamily::Vivaldi: return element.automationId == kVivaldiUrlFieldId;
-    case BrowserFamily::Firefox: return element.automationId == kFirefoxUrlBarId;
-    case BrowserFamily::InternetExplorer:
-    case BrowserFamily::None: return false;
+  const BrowserFamilyRow* row = BrowserFamilyRowOf(family);
+  if (row == nullptr || !IsTextEntry(element)) return false;
+  switch (row->fieldKey) {
+    case AddressFieldKey::ClassName: return element.className == row->fieldValue;
+    case AddressFieldKey::AutomationId: return element.automationId == row->fieldValue;
+    case AddressFieldKey::None: return false;
   }
   return false;
 }
@@ -56,7 +54,7 @@ std::optional<std::size_t> ChooseAddressField(BrowserFamily family, const std::v
   for (std::size_t i = 0; i < elements.size(); ++i) {
     const AccessibleElement& e = elements[i];
     if (IsKnownAddressField(family, e)) return i;
-    const bool outsidePages = !e.insideDocument || family == BrowserFamily::Vivaldi;
+    const bool outsidePages = !e.insideDocument || SearchesDocuments(family);
     if (!IsTextEntry(e) || !outsidePages) continue;
     if (!named && IsEnglishAddressFieldName(e.name)) named = i;
     if (!inToolBar && e.insideToolBar) inToolBar = i;

@@ -29,12 +29,13 @@ constexpr std::size_t kMaxAccessibleElementsVisited = 400;
 constexpr int kMaxAccessibleDepth = 14;
 
 // Whether the search looks at the element's children. Web pages (documents) are not searched,
-// except in Vivaldi, whose toolbar is itself a document; nor are tab strips, which hold no
-// address field and, with many tabs open, most of a window's elements.
+// except in the families whose row says so (Vivaldi, whose toolbar is itself a document); nor
+// are tab strips, which hold no address field and, with many tabs open, most of a window's
+// elements.
 bool SearchAccessibleChildren(BrowserFamily family, const AccessibleElement& element);
 
-// Whether the element is an editable text or combo box with the class or id that the browser
-// gives its address field.
+// Whether the element is an editable text or combo box with the class or id that the family's
+// row gives its address field.
 bool IsKnownAddressField(BrowserFamily family, const AccessibleElement& element);
 
 // Whether the name is one the browsers give their address field in English ("Address and
@@ -45,7 +46,8 @@ bool IsEnglishAddressFieldName(std::u16string_view name);
 bool IsTextEntry(const AccessibleElement& element);
 
 // The address field among the elements visited, in the order visited: the first known one; else
-// the first editable text or combo box outside web pages (in Vivaldi also inside) with an
+// the first editable text or combo box outside web pages (also inside where the family's
+// search goes into them) with an
 // English name of an address field; else the first one inside a toolbar; none when there is
 // none of these.
 std::optional<std::size_t> ChooseAddressField(BrowserFamily family, const std::vector<AccessibleElement>& elements);

@@ -94,17 +94,20 @@ bool PlacementScanner::BrowsersPolled() const {
 
 void PlacementScanner::Tick(ScanDeadline& deadline) {
   if (BrowsersPolled()) browsersDue_ = true;
+  foregroundEvents_.Tick();
   // Without foreground events the foreground window is looked at by the ticks.
-  if (!foregroundEventsSeen_ && (scanned_.AnyRecordedByLastScan() || browserRecords_.AnyFitted())) {
-    foregroundDue_ = true;
-  }
+  if (foregroundEvents_.Missing() && AnyRecorded()) foregroundPolled_ = true;
   queue_.Tick(windows_, deadline);
 }
 
+bool PlacementScanner::AnyRecorded() const {
+  return scanned_.AnyRecordedByLastScan() || browserRecords_.AnyFitted();
+}
+
 bool PlacementScanner::HasPendingWork() const {
-  const bool anyRecorded = scanned_.AnyRecordedByLastScan() || browserRecords_.AnyFitted();
-  return queue_.HasPendingWork() || settingsDue_ || foregroundDue_ || BrowsersPolled() ||
-         (browsersDue_ && browserRecords_.AnyBrowser()) || (!foregroundEventsSeen_ && anyRecorded);
+  return queue_.HasPendingWork() || settingsDue_ || foregroundDue_ || foregroundPolled_ || BrowsersPolled() ||
+         (browsersDue_ && browserRecords_.AnyBrowser()) || foregroundEvents_.Waiting() ||
+         (foregroundEvents_.Missing() && AnyRecorded());
 }
 
 bool PlacementScanner::ScanChanges(ScanDeadline& deadline) {
@@ -113,6 +116,7 @@ bool PlacementScanner::ScanChanges(ScanDeadline& deadline) {
   const bool areasChanged = AreasChanged();
   const bool browsersDue = std::exchange(browsersDue_, false) && browserRecords_.AnyBrowser() && ClaimNeedsAddress();
   const bool foregroundDue = std::exchange(foregroundDue_, false);
+  const bool foregroundPolled = std::exchange(foregroundPolled_, false);
   if (offeredNames_.Stale()) {
     // The list was built anew (the configuration was loaded again): the running applications
     // are offered again.
@@ -120,10 +124,16 @@ bool PlacementScanner::ScanChanges(ScanDeadline& deadline) {
     for (const auto& entry : known_) offeredNames_.Note(entry.second.name);
   }
   queue_.BeginScan();
-  if (!queue_.HasChanges() && !registrationsChanged && !areasChanged && !browsersDue && !foregroundDue) return false;
+  if (!queue_.HasChanges() && !registrationsChanged && !areasChanged && !browsersDue && !foregroundDue &&
+      !foregroundPolled) {
+    return false;
+  }
   ScanInProgress inProgress(scanning_);
   decided_.clear();
   const WindowId previousForeground = std::exchange(foreground_, windows_.ForegroundWindow());
+  if (!foregroundDue && !foregroundPolled && previousForeground != kNoWindow && foreground_ != previousForeground) {
+    foregroundEvents_.SeenWithoutEvent(foreground_);  // unless its event is still on its way
+  }
 
   WindowId window = kNoWindow;
   bool startedNames = false;

@@ -81,7 +81,7 @@ class PlacementScanner {
   // Another window came to the foreground: its registered pattern is shown, and the browser
   // windows are decided about again (a browser activated may show another page).
   void ForegroundChanged() {
-    foregroundEventsSeen_ = true;
+    foregroundEvents_.EventArrived();
     foregroundDue_ = true;
     browsersDue_ = true;
   }
@@ -120,7 +120,8 @@ class PlacementScanner {
 
   // The recorded browser windows, in the order they were recorded.
   std::vector<FittedIE> PreviousFittedBrowsers() const { return browserRecords_.Fitted(); }
-  const ShowEventDetection& ShowEvents() const { return queue_.ShowEvents(); }
+  const EventDetection& ShowEvents() const { return queue_.ShowEvents(); }
+  const EventDetection& ForegroundEvents() const { return foregroundEvents_; }
 
  private:
   // What a scan learnt about a window that can be placed.
@@ -150,6 +151,7 @@ class PlacementScanner {
   bool RegistrationsChanged();
   bool AreasChanged();
   bool BrowsersPolled() const;
+  bool AnyRecorded() const;
   bool ClaimNeedsAddress() const { return index_.AnyUrlClaimsByAddress(); }
 
   WindowSystem& windows_;
@@ -165,11 +167,15 @@ class PlacementScanner {
 
   std::unordered_map<WindowId, KnownWindow> known_;
   bool renameEventsSeen_ = false;
-  bool foregroundEventsSeen_ = false;
+  // Whether foreground changes are reported; where they are found missing, the ticks look at the
+  // foreground window while windows are recorded.
+  EventDetection foregroundEvents_;
   // The browser windows are decided about by the next scan.
   bool browsersDue_ = false;
-  // The foreground window is decided about by the next scan.
+  // The foreground window is decided about by the next scan (its event came), or looked at by it
+  // and decided about when it changed (the ticks look where no events come).
   bool foregroundDue_ = false;
+  bool foregroundPolled_ = false;
   // The registrations are compared by the next scan; the first scan indexes them.
   bool settingsDue_ = true;
   std::size_t knownAfterPrune_ = 0;

@@ -59,7 +59,7 @@ void ScanChangeQueue::Created(WindowId window) {
 }
 
 void ScanChangeQueue::Shown(WindowId window) {
-  showEvents_.ShownEventArrived(window);
+  showEvents_.EventArrivedFor(window);
   EventsArrived();
   created_.erase(window);
   Mark(window);
@@ -94,7 +94,7 @@ ScanChangeQueue::Arrival ScanChangeQueue::LookedAt(WindowId window, bool placeab
   if (created == created_.end()) return Arrival::Earlier;
   if (placeableStyle && !visible && --created->second > 0) return Arrival::LeftForFollowUp;
   created_.erase(created);
-  if (visible) showEvents_.CreatedWindowSeenVisible(window);
+  if (visible) showEvents_.SeenWithoutEvent(window);
   return Arrival::JustCreated;
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "placement/window_system.h"
-#include "placement/show_event_detection.h"
+#include "placement/event_detection.h"
 #include "platform/window_id.h"
 
 namespace quadrelle {
@@ -78,7 +78,7 @@ class ScanChangeQueue {
   // Something waits for scans or ticks to come.
   bool HasPendingWork() const;
 
-  const ShowEventDetection& ShowEvents() const { return showEvents_; }
+  const EventDetection& ShowEvents() const { return showEvents_; }
 
   // How many scans look at a created window that is not shown yet, and how many of them count
   // as "soon after"; after that it is one of the hidden windows.
@@ -117,7 +117,7 @@ class ScanChangeQueue {
   std::unordered_map<WindowId, int> unnamedAttempts_;
   std::vector<WindowId> retryNextScan_;
   std::unordered_map<WindowId, int> newBrowsers_;  // not asked yet: ticks left
-  ShowEventDetection showEvents_;
+  EventDetection showEvents_;
   // While show and hide events are not known to come: hidden windows that could be placed once
   // shown, and recorded windows that may be hidden.
   Rota hiddenWatch_;

@@ -8,9 +8,6 @@ namespace quadrelle {
 
 namespace {
 
-constexpr std::array<std::u16string_view, 4> kChromiumApps = {u"MSEDGE", u"CHROME", u"BRAVE", u"OPERA"};
-constexpr std::u16string_view kVivaldiApp = u"VIVALDI";
-constexpr std::u16string_view kFirefoxApp = u"FIREFOX";
 constexpr std::array<std::u16string_view, 2> kHiddenSchemes = {u"https://", u"http://"};
 
 char16_t AsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
@@ -25,16 +22,6 @@ bool StartsWithIgnoringAsciiCase(std::u16string_view text, std::u16string_view l
 
 }  // namespace
 
-BrowserFamily BrowserFamilyOfApp(std::u16string_view appName) {
-  if (appName == kBrowserAppName) return BrowserFamily::InternetExplorer;
-  if (appName == kFirefoxApp) return BrowserFamily::Firefox;
-  if (appName == kVivaldiApp) return BrowserFamily::Vivaldi;
-  for (const std::u16string_view name : kChromiumApps) {
-    if (appName == name) return BrowserFamily::Chromium;
-  }
-  return BrowserFamily::None;
-}
-
 std::u16string_view AddressForMatching(std::u16string_view text) {
   for (const std::u16string_view scheme : kHiddenSchemes) {
     if (StartsWithIgnoringAsciiCase(text, scheme)) {
@@ -47,7 +34,7 @@ std::u16string_view AddressForMatching(std::u16string_view text) {
 }
 
 bool UrlClaimsAddress(BrowserFamily family, std::u16string_view url, std::u16string_view address) {
-  if (family == BrowserFamily::InternetExplorer) return address.find(url) != std::u16string_view::npos;
+  if (ReadsFullUrlFromPage(family)) return address.find(url) != std::u16string_view::npos;
   const std::u16string_view page = AddressForMatching(url);
   return !page.empty() && AddressForMatching(address).find(page) != std::u16string_view::npos;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "registration/browser_families.h"
 #include "registration/global_variable.h"
 
 namespace quadrelle {
@@ -11,18 +12,6 @@ namespace quadrelle {
 // What a browser window is recorded with when a whole-browser registration placed it.
 inline const std::u16string kWholeBrowserUrlText = u"[nothing]";
 
-// The browsers whose windows are claimed by the address of their page, by application name.
-// Internet Explorer reports the page's full URL; the others are read from their address field,
-// which may hide the scheme and a trailing "/".
-enum class BrowserFamily {
-  None,              // not a browser: an ordinary application
-  InternetExplorer,  // "IEXPLORE"
-  Chromium,          // "MSEDGE", "CHROME", "BRAVE", "OPERA": a native toolbar
-  Vivaldi,           // "VIVALDI": Chromium with a toolbar made of web content
-  Firefox,           // "FIREFOX"
-};
-
-BrowserFamily BrowserFamilyOfApp(std::u16string_view appName);
 
 // The part of an address field's text, or of a registered URL, that is compared for a browser
 // with an address field: without a leading "https://" or "http://" (in any letter case, as

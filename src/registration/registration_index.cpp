@@ -29,12 +29,12 @@ void RegistrationIndex::Rebuild(const CGlobalVariable& registrations) {
       if (!firstWholeBrowserUrl_) firstWholeBrowserUrl_ = ClaimOf(record, kWholeBrowserUrlText);
       continue;
     }
-    ieUrls_.Add(record.url, UrlRecord{i, ClaimOf(record, record.url)});
+    fullUrls_.Add(record.url, UrlRecord{i, ClaimOf(record, record.url)});
     // A URL that is nothing but a scheme and a "/" names no page in an address field.
     const std::u16string_view page = AddressForMatching(record.url);
     if (!page.empty()) fieldUrls_.Add(std::u16string(page), UrlRecord{i, ClaimOf(record, record.url)});
   }
-  ieUrls_.FinishAdding();
+  fullUrls_.FinishAdding();
   fieldUrls_.FinishAdding();
 }
 
@@ -86,11 +86,12 @@ const RegistrationIndex::UrlRecord* RegistrationIndex::UrlTexts::LongestIn(std::
 std::optional<BrowserClaim> RegistrationIndex::ClaimBrowserWindow(std::u16string_view appName,
                                                                   std::u16string_view address) const {
   const BrowserFamily family = BrowserFamilyOfApp(appName);
-  const UrlRecord* longest = family == BrowserFamily::InternetExplorer ? ieUrls_.LongestIn(address)
-                                                                        : fieldUrls_.LongestIn(AddressForMatching(address));
+  const bool fullUrl = ReadsFullUrlFromPage(family);
+  const UrlRecord* longest =
+      fullUrl ? fullUrls_.LongestIn(address) : fieldUrls_.LongestIn(AddressForMatching(address));
   if (longest != nullptr) return longest->claim;
 
-  if (family != BrowserFamily::InternetExplorer) {
+  if (!fullUrl) {
     const CGlobalVariable::RegAppList* own = FindApp(std::u16string(appName));
     if (own == nullptr) return std::nullopt;
     return BrowserClaim{own->monitor, own->area, own->pattern, kWholeBrowserUrlText};

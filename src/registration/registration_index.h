@@ -24,7 +24,7 @@ class RegistrationIndex {
   // The first application record of that name, as CGlobalVariable::FindApp finds it.
   const CGlobalVariable::RegAppList* FindApp(const std::u16string& name) const;
   // Some URL record claims by address: only then does a browser's page make a difference.
-  bool AnyUrlClaimsByAddress() const { return !ieUrls_.records.empty(); }
+  bool AnyUrlClaimsByAddress() const { return !fullUrls_.records.empty(); }
   // The same claim as ClaimBrowserWindow over the indexed lists.
   std::optional<BrowserClaim> ClaimBrowserWindow(std::u16string_view appName, std::u16string_view address) const;
 
@@ -34,8 +34,8 @@ class RegistrationIndex {
     BrowserClaim claim;
   };
   // The URL records that claim by address, keyed by the text that must occur in the address:
-  // the URL itself for Internet Explorer, the URL without what an address field hides for the
-  // other browsers. Found by hashing every piece of the address as long as some key.
+  // the URL itself where the full URL is read from the page, the URL without what an address
+  // field hides for the other browsers. Found by hashing every piece of the address as long as some key.
   struct UrlTexts {
     std::vector<UrlRecord> records;
     std::unordered_map<std::uint64_t, std::vector<std::size_t>> byHash;  // into records
@@ -48,7 +48,7 @@ class RegistrationIndex {
   static std::uint64_t Hash(std::u16string_view text);
 
   std::unordered_map<std::u16string, CGlobalVariable::RegAppList> apps_;
-  UrlTexts ieUrls_;
+  UrlTexts fullUrls_;
   UrlTexts fieldUrls_;
   std::optional<BrowserClaim> firstWholeBrowserUrl_;  // the first URL record without specifyUrl
 };

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "placement/browser_address_field.h"
+#include "platform/text.h"
+#include "registration/browser_families.h"
 
 namespace quadrelle {
 namespace {
@@ -99,6 +101,44 @@ TEST(SearchAccessibleChildren, LeavesWebPagesAndTabStripsOutExceptVivaldisOwnToo
   for (const BrowserFamily family : {BrowserFamily::Chromium, BrowserFamily::Vivaldi, BrowserFamily::Firefox}) {
     EXPECT_FALSE(SearchAccessibleChildren(family, Element(Role::TabList, false, false)));
   }
+}
+
+// Each browser as its row in kBrowserFamilies makes it: found by its application name, its
+// address read from the page or from its field, the field known by its class or id, and web
+// pages searched for it or not. A new browser is one row there and one row here.
+struct BrowserRowCase {
+  const char16_t* appName;
+  BrowserFamily family;
+  bool fullUrlFromPage;
+  AccessibleElement knownField;  // none for a browser read from its page
+  bool searchesDocuments;
+};
+
+TEST(BrowserFamilies, EachBrowserIsKnownAsItsRowSays) {
+  const AccessibleElement noField;
+  const AccessibleElement omnibox = Element(Role::Edit, true, false, u"OmniboxViewViews");
+  const std::vector<BrowserRowCase> cases = {
+      {u"IEXPLORE", BrowserFamily::InternetExplorer, true, noField, false},
+      {u"MSEDGE", BrowserFamily::Chromium, false, omnibox, false},
+      {u"CHROME", BrowserFamily::Chromium, false, omnibox, false},
+      {u"BRAVE", BrowserFamily::Chromium, false, omnibox, false},
+      {u"OPERA", BrowserFamily::Chromium, false, omnibox, false},
+      {u"VIVALDI", BrowserFamily::Vivaldi, false, Element(Role::Edit, false, true, u"", u"urlFieldInput"), true},
+      {u"FIREFOX", BrowserFamily::Firefox, false, Element(Role::ComboBox, true, false, u"", u"urlbar-input"), false},
+  };
+  const AccessibleElement document = Element(Role::Document, false, false);
+  const AccessibleElement plainEdit = Element(Role::Edit, true, false, u"Textfield", u"searchbar");
+  for (const BrowserRowCase& c : cases) {
+    const std::string name = Utf16ToUtf8(c.appName);
+    ASSERT_EQ(BrowserFamilyOfApp(c.appName), c.family) << name;
+    EXPECT_EQ(ReadsFullUrlFromPage(c.family), c.fullUrlFromPage) << name;
+    EXPECT_EQ(IsKnownAddressField(c.family, c.knownField), !c.fullUrlFromPage) << name;
+    EXPECT_FALSE(IsKnownAddressField(c.family, plainEdit)) << name;
+    EXPECT_EQ(SearchAccessibleChildren(c.family, document), c.searchesDocuments) << name;
+  }
+  EXPECT_EQ(BrowserFamilyRowOf(BrowserFamily::None), nullptr);
+  EXPECT_FALSE(ReadsFullUrlFromPage(BrowserFamily::None));
+  EXPECT_FALSE(IsKnownAddressField(BrowserFamily::None, omnibox));
 }
 
 }  // namespace

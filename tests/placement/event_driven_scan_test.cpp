@@ -240,7 +240,7 @@ TEST_F(EventDrivenScan, OnceHideEventsComeRecordedWindowsAreNotCheckedByEverySca
   desktop.queries = 0;
   Tick();
   ScanChanges();
-  EXPECT_EQ(desktop.queries, 1);  // the foreground window: no foreground event came yet
+  EXPECT_EQ(desktop.queries, 0);
   EXPECT_TRUE(scanned.WasRecordedByLastScan(11));
 }
 

@@ -152,7 +152,7 @@ struct ScanWorld {
     desktop.Add(probe, u"PROBE");
     scanner.WindowCreated(probe);
     ScanChanges();
-    for (int tick = 0; tick < ShowEventDetection::kTicksToWaitForEvent; ++tick) Tick();
+    for (int tick = 0; tick < EventDetection::kTicksToWaitForEvent; ++tick) Tick();
   }
   std::string Move(WindowId id, const Rect& r) const { return "move " + std::to_string(id) + " " + Text(r); }
 };

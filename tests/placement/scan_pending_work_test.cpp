@@ -95,14 +95,42 @@ TEST_F(ScanPendingWork, ABrowserWindowCreatedAMomentAgoWaitsForTheTicksThatLetIt
   EXPECT_TRUE(scanner.HasPendingWork());
 }
 
-TEST_F(ScanPendingWork, WithoutTitleOrForegroundEventsTheTicksGoOnWhileBrowsersOrPlacedWindowsAreThere) {
+TEST_F(ScanPendingWork, WhereForegroundEventsAreFoundMissingTheTicksLookAtTheForegroundWhileWindowsArePlaced) {
   desktop.Add(11, u"NOTEPAD");
+  desktop.Add(12, u"WORDPAD");
+  desktop.foreground = 12;
   Scan();
-  EXPECT_TRUE(scanner.HasPendingWork());  // the foreground window is watched by the ticks
+  EXPECT_FALSE(scanner.HasPendingWork());  // nothing is known about foreground events yet
+
+  // A scan for another reason finds another window in the foreground, and no event comes.
+  desktop.foreground = 11;
+  desktop.Add(13, u"CALC");
+  scanner.WindowShown(13);
+  ScanChanges();
+  EXPECT_TRUE(scanner.HasPendingWork());
+  TickAndScan();
+  TickAndScan();
+  ASSERT_EQ(scanner.ForegroundEvents().verdict(), EventDetection::Verdict::Missing);
+  EXPECT_TRUE(scanner.HasPendingWork());
+  desktop.queries = 0;
+  desktop.journal.clear();
+  TickAndScan();
+  EXPECT_EQ(desktop.queries, 1);  // the foreground window, and nothing more while it stays
+  EXPECT_THAT(desktop.journal, IsEmpty());
+  desktop.foreground = 12;
+  TickAndScan();
+  desktop.foreground = 11;
+  TickAndScan();
+  EXPECT_THAT(desktop.journal, ::testing::ElementsAre("pattern 0 on 1"));  // its pattern follows it
+
+  // A foreground event after all: they come, and the ticks stop.
   scanner.ForegroundChanged();
   ScanChanges();
   EXPECT_FALSE(scanner.HasPendingWork());
+}
 
+TEST_F(ScanPendingWork, WithoutTitleEventsTheTicksGoOnWhileABrowserIsClaimedByAddress) {
+  Scan();
   desktop.Add(31, u"IEXPLORE").address = u"http://example.com/news/today";
   scanner.WindowShown(31);
   ScanChanges();
@@ -118,13 +146,13 @@ TEST_F(ScanPendingWork, UntilShowEventsAreFoundMissingTheTicksAskNothingAboutPla
   for (int tick = 0; tick < 10; ++tick) TickAndScan();
   EXPECT_EQ(desktop.queries, 0);
   EXPECT_FALSE(scanner.HasPendingWork());
-  EXPECT_EQ(scanner.ShowEvents().verdict(), ShowEventDetection::Verdict::Unknown);
+  EXPECT_EQ(scanner.ShowEvents().verdict(), EventDetection::Verdict::Unknown);
 }
 
 TEST_F(ScanPendingWork, WhereShowEventsAreMissingATickAsksAFewWindowsAndInTurnAllOfThem) {
   PlacedWindowsAndOneHidden();
   FindShowEventsMissing();
-  ASSERT_EQ(scanner.ShowEvents().verdict(), ShowEventDetection::Verdict::Missing);
+  ASSERT_EQ(scanner.ShowEvents().verdict(), EventDetection::Verdict::Missing);
   EXPECT_TRUE(scanner.HasPendingWork());
 
   desktop.Window(399).visible = false;  // the last one placed is hidden

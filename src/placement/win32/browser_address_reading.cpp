@@ -18,7 +18,7 @@ bool AnswersMessages(HWND window) {
 
 BrowserAnswer ReadBrowserAddress(const BrowserAddressLibraries& libraries, HWND window, BrowserFamily family,
                                  bool withUiAutomation) {
-  if (family == BrowserFamily::InternetExplorer) return BrowserPaneQuery(libraries).QueryBrowserAddress(window);
+  if (ReadsFullUrlFromPage(family)) return BrowserPaneQuery(libraries).QueryBrowserAddress(window);
   BrowserAnswer answer{ToWindowId(window), false, {}};
   if (!AnswersMessages(window)) return answer;
   answer.answered = true;

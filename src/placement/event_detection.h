@@ -6,14 +6,16 @@
 
 namespace quadrelle {
 
-// Whether the system reports windows being shown and hidden (Windows and newer Wine do; Wine 8
-// reports windows being created, but never shown or hidden). Found out from what happens: any
-// show or hide event says they come; a created window that turned visible without its show
-// event a while after it was seen visible says they do not. Until then nothing is known.
+// Whether the system reports a kind of window event (Windows and newer Wine report windows being
+// shown, hidden and coming to the foreground; Wine 8 reports windows being created, but none of
+// those). Found out from what happens: any event of the kind says they come; a window seen in
+// the state the event would have told of (a created window visible, another window in the
+// foreground), still without its event a while after, says they do not. Until then nothing is
+// known.
 //
-// The events come through the message queue, after the scan may have seen the window visible,
-// so a window seen visible without its event gets a few ticks for the event to arrive.
-class ShowEventDetection {
+// The events come through the message queue, after the scan may have seen the window's new
+// state, so a window seen so gets a few ticks for its event to arrive.
+class EventDetection {
  public:
   enum class Verdict { Unknown, Delivered, Missing };
 
@@ -21,17 +23,17 @@ class ShowEventDetection {
   bool Delivered() const { return verdict_ == Verdict::Delivered; }
   bool Missing() const { return verdict_ == Verdict::Missing; }
 
-  // A show or hide event arrived, for any window: they come, for good.
+  // An event of the kind arrived, for any window: they come, for good.
   void EventArrived() {
     verdict_ = Verdict::Delivered;
     shownSilently_.clear();
   }
-  // A scan found a created window visible for which no show event arrived yet.
-  void CreatedWindowSeenVisible(WindowId window) {
+  // A scan found a window in the state its event would tell of, and the event did not arrive yet.
+  void SeenWithoutEvent(WindowId window) {
     if (verdict_ == Verdict::Unknown) shownSilently_.emplace(window, kTicksToWaitForEvent);
   }
-  // The window's own show event arrived (it also counts as EventArrived).
-  void ShownEventArrived(WindowId window) {
+  // The window's own event arrived (it also counts as EventArrived).
+  void EventArrivedFor(WindowId window) {
     shownSilently_.erase(window);
     EventArrived();
   }

@@ -1,6 +1,6 @@
 // Finding out at run time whether the system reports windows being shown and hidden.
 
-#include "placement/show_event_detection.h"
+#include "placement/event_detection.h"
 
 #include <string>
 #include <vector>
@@ -10,7 +10,7 @@
 namespace quadrelle {
 namespace {
 
-using Verdict = ShowEventDetection::Verdict;
+using Verdict = EventDetection::Verdict;
 
 // Steps: 'S' a show event of window 1, 'H' a hide event, 'V' created window 1 seen visible
 // without its event, 'W' created window 2 seen visible without its event, 'T' a tick.
@@ -21,16 +21,16 @@ struct DetectionCase {
   bool waiting;  // ticks are needed to come to a verdict
 };
 
-class ShowEventDetectionRule : public ::testing::TestWithParam<DetectionCase> {};
+class EventDetectionRule : public ::testing::TestWithParam<DetectionCase> {};
 
-TEST_P(ShowEventDetectionRule, ComesToItsVerdictFromWhatHappened) {
-  ShowEventDetection detection;
+TEST_P(EventDetectionRule, ComesToItsVerdictFromWhatHappened) {
+  EventDetection detection;
   for (const char step : GetParam().steps) {
     switch (step) {
-      case 'S': detection.ShownEventArrived(1); break;
+      case 'S': detection.EventArrivedFor(1); break;
       case 'H': detection.EventArrived(); break;
-      case 'V': detection.CreatedWindowSeenVisible(1); break;
-      case 'W': detection.CreatedWindowSeenVisible(2); break;
+      case 'V': detection.SeenWithoutEvent(1); break;
+      case 'W': detection.SeenWithoutEvent(2); break;
       default: detection.Tick(); break;
     }
   }
@@ -39,7 +39,7 @@ TEST_P(ShowEventDetectionRule, ComesToItsVerdictFromWhatHappened) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ShowEventDetectionRule,
+    Cases, EventDetectionRule,
     ::testing::Values(DetectionCase{"nothing_happened", "TTTT", Verdict::Unknown, false},
                       DetectionCase{"a_show_event", "S", Verdict::Delivered, false},
                       DetectionCase{"a_hide_event", "H", Verdict::Delivered, false},
