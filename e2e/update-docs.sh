@@ -2,7 +2,8 @@
 # Remakes the README's screenshots in docs/ from the scenarios that take them: the tray menu,
 # the About box, the hint message, the pattern settings dialog, the divider editor and the
 # registration dialogs, in English and in Japanese, the program's icon at 16, 32 and 256 pixels as
-# the executable holds it, the installer's components page, and the overlay during a drag.
+# the executable holds it, the installer's components page, the overlay during a drag, and the
+# Keyboard and Gestures page in both languages.
 #   e2e/update-docs.sh [--bin FOLDER]
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -11,7 +12,7 @@ out=${E2E_OUT_ROOT:-$here/out}
 
 "$here/run-all.sh" "$@" tray_menu about_box pattern_settings_close japanese_texts program_icon \
   registration_texts_en registration_texts_ja installer_pages pattern_apply pattern_editor_ja pattern_monitor_numbers \
-  snap_overlay_screenshot || exit 1
+  snap_overlay_screenshot keyboard_settings_en keyboard_settings_ja || exit 1
 
 copy() {
   if [[ -f $out/$1 ]]; then
@@ -34,6 +35,8 @@ copy pattern_editor_ja/pattern-list-ja.png pattern-list-ja.png || status=1
 copy pattern_apply/editor-hint-bar-en.png editor-hint-bar-en.png || status=1
 copy pattern_editor_ja/editor-hint-bar-ja.png editor-hint-bar-ja.png || status=1
 copy pattern_monitor_numbers/monitor-numbers-on-open.png monitor-numbers.png || status=1
+copy keyboard_settings_en/keyboard-settings.png keyboard-settings-en.png || status=1
+copy keyboard_settings_ja/keyboard-settings.png keyboard-settings-ja.png || status=1
 # The editor covers the whole monitor: half its size is enough to read.
 for language in en ja; do
   scenario=pattern_apply

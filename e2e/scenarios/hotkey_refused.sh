@@ -19,17 +19,14 @@ e2e_require "a resizable test window" test -n "$win"
 e2e_require "the program starts" snap_start_program 1
 e2e_require "its tray icon appears" q_wait_tray_icon
 
-# The program's trace names what the balloon lists; the shell's balloon is a tooltip window of
-# the balloon style (TTS_BALLOON) whose text other processes cannot read: the screenshot shows it.
 balloons() { tr -d '\r' <"$E2E_OUT/trace.txt" | grep -c ' hotkeys refused: Win+Ctrl+Alt+1$'; }
 told_once() { [[ $(balloons) == 1 ]]; }
 e2e_check "the refusal of Win+Ctrl+Alt+1 is told" e2e_wait_until 5000 told_once
-shown_balloons() {
-  e2e_driver windows --class=tooltips_class32 --visible 2>/dev/null | e2e_field style |
-    while read -r style; do (( style & 0x40 )) && echo balloon; done
-}
-balloon_shown() { [[ -n $(shown_balloons) ]]; }
-e2e_check "a balloon shows over the tray" e2e_wait_until 5000 balloon_shown
+balloon=$(e2e_driver balloons --wait=5000)
+e2e_log "balloon: $balloon"
+# Wine's balloon gives its text to other processes but not its title: the screenshot shows it.
+e2e_equal "a balloon over the tray names the hotkey" "${Q_HOTKEYS_REFUSED_TEXT}Win+Ctrl+Alt+1" \
+  "$(e2e_field text <<<"$balloon")"
 e2e_screenshot refused-balloon
 
 q_activate "$win"

@@ -38,6 +38,32 @@ struct OptionRow {
 inline constexpr OptionRow kOptionTable[] = {
     {u"Option", u"IsHideMessage", &RunningState::hideHintMessage, u"0", u"IsShowMessage", OptionSaving::Always},
     {u"Option", u"ResetOnMonitorLost", &RunningState::resetOnMonitorLost, u"0", u"", OptionSaving::UnlessDefault},
+    // The hotkeys in their readable form ("Win+Ctrl+Alt+1"; empty: off), in HotkeyAction order.
+    {u"Option", u"HotkeyArea1", &RunningState::hotkeyArea1, u"Win+Ctrl+Alt+1", u"", OptionSaving::Always},
+    {u"Option", u"HotkeyArea2", &RunningState::hotkeyArea2, u"Win+Ctrl+Alt+2", u"", OptionSaving::Always},
+    {u"Option", u"HotkeyArea3", &RunningState::hotkeyArea3, u"Win+Ctrl+Alt+3", u"", OptionSaving::Always},
+    {u"Option", u"HotkeyArea4", &RunningState::hotkeyArea4, u"Win+Ctrl+Alt+4", u"", OptionSaving::Always},
+    {u"Option", u"HotkeyArea5", &RunningState::hotkeyArea5, u"Win+Ctrl+Alt+5", u"", OptionSaving::Always},
+    {u"Option", u"HotkeyArea6", &RunningState::hotkeyArea6, u"Win+Ctrl+Alt+6", u"", OptionSaving::Always},
+    {u"Option", u"HotkeyArea7", &RunningState::hotkeyArea7, u"Win+Ctrl+Alt+7", u"", OptionSaving::Always},
+    {u"Option", u"HotkeyArea8", &RunningState::hotkeyArea8, u"Win+Ctrl+Alt+8", u"", OptionSaving::Always},
+    {u"Option", u"HotkeyArea9", &RunningState::hotkeyArea9, u"Win+Ctrl+Alt+9", u"", OptionSaving::Always},
+    {u"Option", u"HotkeyLeft", &RunningState::hotkeyLeft, u"Win+Ctrl+Alt+Left", u"", OptionSaving::Always},
+    {u"Option", u"HotkeyRight", &RunningState::hotkeyRight, u"Win+Ctrl+Alt+Right", u"", OptionSaving::Always},
+    {u"Option", u"HotkeyUp", &RunningState::hotkeyUp, u"Win+Ctrl+Alt+Up", u"", OptionSaving::Always},
+    {u"Option", u"HotkeyDown", &RunningState::hotkeyDown, u"Win+Ctrl+Alt+Down", u"", OptionSaving::Always},
+    {u"Option", u"HotkeyFront1", &RunningState::hotkeyFront1, u"", u"", OptionSaving::Always},
+    {u"Option", u"HotkeyFront2", &RunningState::hotkeyFront2, u"", u"", OptionSaving::Always},
+    {u"Option", u"HotkeyFront3", &RunningState::hotkeyFront3, u"", u"", OptionSaving::Always},
+    {u"Option", u"HotkeyFront4", &RunningState::hotkeyFront4, u"", u"", OptionSaving::Always},
+    {u"Option", u"HotkeyFront5", &RunningState::hotkeyFront5, u"", u"", OptionSaving::Always},
+    {u"Option", u"HotkeyFront6", &RunningState::hotkeyFront6, u"", u"", OptionSaving::Always},
+    {u"Option", u"HotkeyFront7", &RunningState::hotkeyFront7, u"", u"", OptionSaving::Always},
+    {u"Option", u"HotkeyFront8", &RunningState::hotkeyFront8, u"", u"", OptionSaving::Always},
+    {u"Option", u"HotkeyFront9", &RunningState::hotkeyFront9, u"", u"", OptionSaving::Always},
+    {u"Option", u"HotkeyPutBack", &RunningState::hotkeyPutBack, u"Win+Ctrl+Alt+Home", u"", OptionSaving::Always},
+    {u"Option", u"RestoreSizeOnDragOut", &RunningState::restoreSizeOnDragOut, u"1", u"", OptionSaving::Always},
+    {u"Option", u"OverlayKey", &RunningState::overlayKey, u"Shift", u"", OptionSaving::Always},
 };
 
 // The row of the option kept in `field`. Evaluated as a constant (see the callers), a field that

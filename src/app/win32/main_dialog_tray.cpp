@@ -1,11 +1,13 @@
 // The main dialog's tray icon, its menu and the commands of the menu.
 
+#include "app/gesture_option_writing.h"
 #include "app/start_with_windows.h"
 #include "app/tray_menu_rules.h"
 #include "app/win32/application.h"
 #include "app/win32/main_dialog.h"
 #include "app/win32/own_windows.h"
 #include "app/win32/win32_run_key.h"
+#include "platform/win32/ui/message_box.h"
 #include "placement/outcome_names.h"
 #include "platform/text.h"
 #include "platform/trace.h"
@@ -165,6 +167,12 @@ void CParquetaDlg::OpenKeyboardAndGestures() {
 
 void CParquetaDlg::OnGestureOptionChanged(std::u16string_view key) {
   if (key.substr(0, 6) == u"Hotkey" && parts_) parts_->hotkeys.Register(GestureOptionsOf(state_));
+  // The change holds for this session whatever happens to the file; the user is told when it
+  // could not be kept for the next.
+  if (!WriteGestureOption(app_.settings(), state_, key)) {
+    ShowResourceMessage(keyboardDialog_ ? keyboardDialog_->hwnd() : hwnd(), instance(), IDS_FILE_SAVE_FAILED,
+                        MB_OK | MB_ICONEXCLAMATION);
+  }
 }
 
 void CParquetaDlg::OpenAboutBox() {
