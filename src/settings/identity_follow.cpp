@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "patterns/pattern.h"
@@ -57,7 +58,9 @@ class Follower {
     }
     for (const std::u16string& section : store_.RegistrationSectionNames(file_)) {
       const int monitor = store_.ReadRegistMonitor(file_, section);
-      if (monitor >= 0) occupied.insert(monitor);
+      if (monitor < 0) continue;
+      occupied.insert(monitor);
+      registrationMonitors_.emplace_back(section, monitor);
     }
     for (const auto& entry : dialog_.appliedPatterns.AppliedByMonitor()) occupied.insert(entry.first);
     for (const auto& record : registrations_.RegisteredApps) occupied.insert(record.monitor);
@@ -114,9 +117,9 @@ class Follower {
       const std::vector<std::u16string>& lines = before.sections.at(from);
       if (!lines.empty()) ok = store_.WriteMonitorSection(file_, to, lines) && ok;
     }
-    for (const std::u16string& section : store_.RegistrationSectionNames(file_)) {
-      const int monitor = store_.ReadRegistMonitor(file_, section);
-      if (plan.moves.count(monitor) != 0) ok = store_.WriteRegistMonitor(file_, section, plan.moves.at(monitor)) && ok;
+    for (const auto& [section, monitor] : registrationMonitors_) {
+      const auto move = plan.moves.find(monitor);
+      if (move != plan.moves.end()) ok = store_.WriteRegistMonitor(file_, section, move->second) && ok;
     }
     for (const auto& [to, from] : plan.patternCopies) ok = store_.WriteSetPattern(file_, to, before.patterns.at(from)) && ok;
     for (const NumberedIdentity& entry : plan.identities) ok = store_.WriteMonitorId(file_, entry.number, entry.identity) && ok;
@@ -155,6 +158,8 @@ class Follower {
   CGlobalVariable& registrations_;
   const std::u16string& file_;
   const bool inMemory_;
+  // Each registration section of the file with its "RegistMonitor", as read before the changes.
+  std::vector<std::pair<std::u16string, int>> registrationMonitors_;
 };
 
 }  // namespace
