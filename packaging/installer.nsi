@@ -72,6 +72,8 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (C) 2026 Ombrel. Released un
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 !define MUI_COMPONENTSPAGE_NODESC
+!define MUI_CUSTOMFUNCTION_GUIINIT WidenButtonsForJapanese
+!define MUI_CUSTOMFUNCTION_UNGUIINIT un.WidenButtonsForJapanese
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${PROGRAM}"
 ; The program opens no window when it starts: the page says where it is.
 !define MUI_FINISHPAGE_TEXT "$(FinishPageText)"
@@ -86,6 +88,8 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (C) 2026 Ombrel. Released un
 !insertmacro MUI_PAGE_FINISH
 
 !insertmacro MUI_UNPAGE_CONFIRM
+; Removing frees space: the page's "Space required: 0.0 KB" would only puzzle.
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW un.HideSpaceRequired
 !insertmacro MUI_UNPAGE_COMPONENTS
 !insertmacro MUI_UNPAGE_INSTFILES
 
@@ -236,6 +240,39 @@ FunctionEnd
 !insertmacro DEFINE_REMOVE_OWN_RUN_VALUE ""
 !insertmacro DEFINE_REMOVE_OWN_RUN_VALUE "un."
 
+; The stock width of the wizard's buttons cuts Japanese texts such as "インストール(&I)": in
+; Japanese the buttons of the bottom row are a third wider, each moved left by the growth of the
+; buttons to its right.
+!macro WIDEN_BUTTON id
+  GetDlgItem $0 $HWNDPARENT ${id}
+  System::Call 'user32::GetWindowRect(p r0, p r9) i'
+  System::Call 'user32::MapWindowPoints(p 0, p $HWNDPARENT, p r9, i 2) i'
+  System::Call '*$9(i .r1, i .r2, i .r3, i .r4)'
+  IntOp $5 $3 - $1
+  IntOp $6 $5 / 3
+  IntOp $3 $3 - $8
+  IntOp $8 $8 + $6
+  IntOp $1 $1 - $8
+  IntOp $5 $3 - $1
+  IntOp $4 $4 - $2
+  System::Call 'user32::SetWindowPos(p r0, p 0, i r1, i r2, i r5, i r4, i 0x14) i'
+!macroend
+
+!macro DEFINE_WIDEN_BUTTONS prefix
+Function ${prefix}WidenButtonsForJapanese
+  ${If} $LANGUAGE == ${LANG_JAPANESE}
+    System::Call '*(i 0, i 0, i 0, i 0) p .r9'
+    StrCpy $8 0
+    !insertmacro WIDEN_BUTTON 2  ; Cancel
+    !insertmacro WIDEN_BUTTON 1  ; Next, Install
+    !insertmacro WIDEN_BUTTON 3  ; Back
+    System::Free $9
+  ${EndIf}
+FunctionEnd
+!macroend
+!insertmacro DEFINE_WIDEN_BUTTONS ""
+!insertmacro DEFINE_WIDEN_BUTTONS "un."
+
 Function .onInit
   StrCpy $ProgramWasRunning 0
   ; An upgrade keeps the user's choice: the component is ticked only when the Run value starts
@@ -282,6 +319,12 @@ Section /o "un.$(RemoveSettingsSection)" RemoveSettingsSectionId
   RMDir "${SETTINGS_FOLDER}"
   RMDir "$APPDATA\Ombrel"
 SectionEnd
+
+Function un.HideSpaceRequired
+  FindWindow $0 "#32770" "" $HWNDPARENT
+  GetDlgItem $1 $0 1023  ; the components page's space text
+  ShowWindow $1 ${SW_HIDE}
+FunctionEnd
 
 Function un.onInit
   ${GetParameters} $0

@@ -18,6 +18,8 @@ e2e_check "the first page chooses the folder" e2e_wait_until 5000 page_shows "�
 e2e_require "次へ" q_click_control "$setup" 1
 e2e_check "the second page chooses the components" e2e_wait_until 5000 page_shows "構成要素の選択"
 e2e_screenshot_around installer-components-ja "$(setup_window | e2e_field rect)" 0
+e2e_equal "no text of the page is cut or touches a control" "" \
+  "$(e2e_driver clipped-texts "$setup" --font="MS UI Gothic" --points=9 | tee "$E2E_OUT/clipped-components.txt")"
 e2e_require "キャンセル" q_click_control "$setup" 2
 # The question is the setup's other visible dialog.
 question_window() { e2e_driver windows --exe="$setup_exe" --class="#32770" --visible | grep -vP "^hwnd=$setup\t"; }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The Japanese installer's last page says, in Japanese and without a text cut off, that the
-# program lives in the tray and how to open its settings.
+# The Japanese installer's pages have no text cut off or touching its control, and the last page
+# says, in Japanese, that the program lives in the tray and how to open its settings.
 export E2E_LANG=ja_JP.UTF-8
 source "$(dirname "$0")/../lib/harness.sh"
 source "$E2E_LIB/quadrelle.sh"
@@ -11,12 +11,20 @@ e2e_require "its window opens" q_open_installer
 setup=$Q_SETUP
 page_shows() { e2e_driver controls "$setup" | grep -P "\tvisible=1\t" | grep -qP "\ttitle=\Q$1\E\t"; }
 page_mentions() { e2e_driver controls "$setup" | grep -P "\tvisible=1\t" | grep -qF "$1"; }
+# page_whole NAME: no text of the page is cut or touches a control (Japanese NSIS pages use
+# MS UI Gothic at 9 points).
+page_whole() {
+  e2e_equal "no text of the $1 page is cut or touches a control" "" \
+    "$(e2e_driver clipped-texts "$setup" --font="MS UI Gothic" --points=9)"
+}
 e2e_check "the first page chooses the folder" e2e_wait_until 5000 page_shows "インストール先の選択"
+page_whole folder
 e2e_require "次へ" q_click_control "$setup" 1
 e2e_check "the second page chooses the components" e2e_wait_until 5000 page_shows "構成要素の選択"
+page_whole components
 e2e_require "インストール" q_click_control "$setup" 1
 e2e_check "the last page says where the program lives" e2e_wait_until 10000 page_mentions "通知領域 (トレイ)"
 e2e_check "and how to open its settings" page_mentions "「分割パターン設定」"
-e2e_equal "none of its texts is cut off" "" "$(e2e_driver clipped-texts "$setup")"
+page_whole finish
 e2e_screenshot_around installer-finish-ja "$(e2e_driver window "$setup" | e2e_field rect)" 0
 e2e_end

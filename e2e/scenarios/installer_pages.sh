@@ -17,19 +17,23 @@ setup_pid=$Q_SETUP_PID
 page_control() { e2e_driver controls "$setup" | grep -P "\tvisible=1\t" | grep -P "\ttitle=\Q$1\E\t"; }
 page_shows() { [[ -n $(page_control "$1") ]]; }
 page_shows_eventually() { e2e_wait_until 10000 page_shows "$1"; }
+# page_whole NAME: no text of the page is cut or touches a control.
+page_whole() { e2e_equal "no text of the $1 page is cut or touches a control" "" "$(e2e_driver clipped-texts "$setup")"; }
 
 e2e_check "the first page chooses the folder" page_shows_eventually "Choose Install Location"
 folder=$(q_windows_path "$(q_install_folder)")
 e2e_check "it proposes the user's own programs folder" page_shows "${folder//\\/\\\\}"
+page_whole folder
 e2e_require "Next" q_click_control "$setup" 1
 e2e_check "the second page chooses the components" page_shows_eventually "Choose Components"
 e2e_screenshot_around installer-components "$(e2e_driver windows --exe="$setup_exe" --visible | e2e_field rect | head -n 1)" 0
+page_whole components
 e2e_require "Install" q_click_control "$setup" 1
 e2e_check "the last page says it is done" page_shows_eventually "Completing Ombrel Quadrelle Setup"
 e2e_equal "with \"Run Ombrel Quadrelle\" ticked" 1 "$(page_control "&Run Ombrel Quadrelle" | e2e_field checked)"
 e2e_check "it says that the program lives in the tray and how to open its settings" \
   eval 'e2e_driver controls "$setup" | grep -P "\tvisible=1\t" | grep -qF "notification area (the tray)"'
-e2e_check "none of its texts is cut off" eval '[[ -z $(e2e_driver clipped-texts "$setup") ]]' 
+page_whole finish
 e2e_screenshot installer-finish
 e2e_require "Finish" q_click_control "$setup" 1
 e2e_check "the installer ends" e2e_wait_process_exit "$setup_pid" 10000
@@ -51,9 +55,12 @@ uninstaller_window() {
 e2e_require "the uninstaller's window opens" e2e_wait_until 10000 eval '[[ -n $(uninstaller_window) ]]'
 setup=$(uninstaller_window | e2e_field hwnd)
 e2e_check "its first page confirms the removal" page_shows_eventually "Uninstall Ombrel Quadrelle"
+page_whole "uninstaller's first"
 e2e_require "Next" q_click_control "$setup" 1
 e2e_check "the second page chooses what goes" page_shows_eventually "Choose Components"
 e2e_screenshot_around uninstaller-components "$(uninstaller_window | e2e_field rect)" 0
+e2e_check "it says no space is required" eval '! page_shows "Space required: 0.0 KB"'
+page_whole "uninstaller's components"
 e2e_require "Uninstall, with the settings left unticked" q_click_control "$setup" 1
 e2e_check "the running program is ended" q_wait_tray_icon_gone 15000
 e2e_check "the removal completes" page_shows_eventually "Uninstallation Complete"

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "../common/console_text.h"
 #include "commands.h"
@@ -67,6 +69,46 @@ int ListComboItems(const Arguments& arguments) {
   return kFound;
 }
 
+namespace {
+
+// A push button's text needs its width and a little room for the frame on each side; a check
+// box's or radio button's text comes after its box.
+void ReportCutButtonText(HDC measuring, const WindowInfo& control) {
+  if (control.title.empty()) return;
+  const LONG kind = control.style & BS_TYPEMASK;
+  const bool push = kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON;
+  const bool box = kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_RADIOBUTTON ||
+                   kind == BS_AUTORADIOBUTTON || kind == BS_3STATE || kind == BS_AUTO3STATE;
+  if ((!push && !box) || (control.style & BS_MULTILINE) != 0) return;
+  RECT needed{};
+  DrawTextW(measuring, control.title.c_str(), -1, &needed, DT_CALCRECT | DT_SINGLELINE);
+  RECT client{};
+  GetClientRect(control.handle, &client);
+  const int room = push ? 2 * (GetSystemMetrics(SM_CXEDGE) + 1) : GetSystemMetrics(SM_CXMENUCHECK) + 3;
+  if (needed.right + room <= client.right) return;
+  PrintLine(L"id=" + std::to_wstring(control.controlId) + L"\tneeds=" + std::to_wstring(needed.right + room) + L"x" +
+            std::to_wstring(needed.bottom) + L"\thas=" + std::to_wstring(client.right) + L"x" +
+            std::to_wstring(client.bottom) + L"\ttext=" + Escaped(control.title));
+}
+
+// A label whose text ends (measured as it is painted) within two pixels of a control beside it
+// on the same lines touches it.
+void ReportTouchedControl(const WindowInfo& label, const RECT& needed, const std::vector<WindowInfo>& controls) {
+  const LONG textRight = label.rect.left + std::min(needed.right, label.rect.right - label.rect.left);
+  const LONG textBottom = label.rect.top + needed.bottom;
+  for (const WindowInfo& other : controls) {
+    if (other.handle == label.handle || !other.visible || other.className == L"Static") continue;
+    const bool beside = other.rect.left >= label.rect.left + 1 && other.rect.top < textBottom &&
+                        other.rect.bottom > label.rect.top;
+    if (beside && other.rect.left - textRight < 2 && other.rect.right > label.rect.left) {
+      PrintLine(L"id=" + std::to_wstring(label.controlId) + L"\ttouches=" + std::to_wstring(other.controlId) +
+                L"\ttext=" + Escaped(label.title));
+    }
+  }
+}
+
+}  // namespace
+
 int ListClippedTexts(const Arguments& arguments) {
   // GDI fonts belong to the process that made them, so the dialog's font is made again here
   // from its template's face and size; the same prefix and locale resolve it to the same font.
@@ -79,7 +121,13 @@ int ListClippedTexts(const Arguments& arguments) {
   HDC measuring = CreateCompatibleDC(screen);
   ReleaseDC(nullptr, screen);
   HGDIOBJ previous = SelectObject(measuring, font);
-  for (const WindowInfo& control : DescendantWindows(WindowArgument(arguments, 0))) {
+  const std::vector<WindowInfo> controls = DescendantWindows(WindowArgument(arguments, 0));
+  for (const WindowInfo& control : controls) {
+    if (!control.visible) continue;
+    if (control.className == L"Button") {
+      ReportCutButtonText(measuring, control);
+      continue;
+    }
     const LONG kind = control.style & SS_TYPEMASK;
     const bool wraps = kind == SS_LEFT || kind == SS_CENTER || kind == SS_RIGHT;
     if (control.className != L"Static" || control.title.empty() || (!wraps && kind != SS_LEFTNOWORDWRAP)) continue;
@@ -91,6 +139,7 @@ int ListClippedTexts(const Arguments& arguments) {
     UINT format = DT_CALCRECT | DT_EXPANDTABS | (wraps ? DT_WORDBREAK : DT_SINGLELINE);
     if ((control.style & SS_NOPREFIX) != 0) format |= DT_NOPREFIX;
     DrawTextW(measuring, control.title.c_str(), -1, &needed, format);
+    ReportTouchedControl(control, needed, controls);
     if (needed.right <= client.right && needed.bottom <= client.bottom) continue;
     PrintLine(L"id=" + std::to_wstring(control.controlId) + L"\tneeds=" + std::to_wstring(needed.right) + L"x" +
               std::to_wstring(needed.bottom) + L"\thas=" + std::to_wstring(client.right) + L"x" +
