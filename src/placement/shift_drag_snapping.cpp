@@ -49,6 +49,7 @@ SnapMouseOutcome ShiftDragSnapping::OnHookMouse(const HookMouseEvent& event) {
     return SnapMouseOutcome::PatternTurned;
   }
   lastEventPoint_ = event.screen;
+  if (event.kind == HookMouseKind::TitlePress || event.kind == HookMouseKind::ButtonUp) overlayWindow_ = kNoWindow;
   if (event.kind == HookMouseKind::TitlePress) {
     state_.isTitleDragging = true;
     // A window taken up again is not pulled back into the area of the snap before.
@@ -72,6 +73,12 @@ SnapMouseOutcome ShiftDragSnapping::OnHookMouse(const HookMouseEvent& event) {
   const bool starts = event.kind == HookMouseKind::TitlePress;
   const bool follows = event.kind == HookMouseKind::DragMove && IsAnyGridWindowVisible();
   if (!starts && !follows) return SnapMouseOutcome::NothingToFollow;
+  if (follows && overlayWindow_ != kNoWindow) {
+    // The window of this drag was looked at when its overlay was first shown: the move only
+    // moves the overlay along.
+    ShowGridWindowAtPoint(event.screen);
+    return SnapMouseOutcome::OverlayShown;
+  }
   return StartOverlay(event.screen);
 }
 
@@ -91,6 +98,7 @@ SnapMouseOutcome ShiftDragSnapping::StartOverlay(Point screen) {
   // cursor once the button is released.
   ShowGridWindowAtPoint(screen);
   windows_.SetForeground(dragged);
+  overlayWindow_ = dragged;
   return SnapMouseOutcome::OverlayShown;
 }
 
@@ -195,7 +203,7 @@ SnapMouseOutcome ShiftDragSnapping::OnButtonReleased(Point screen) {
   releasePending_ = true;
   releaseWatchTicks_ = 0;
   if (snapWindow_ != kNoWindow && windows_.IsBeingMoved(snapWindow_)) {
-    host_.StartReleaseWatch();
+    host_.StartReleaseWatch(snapWindow_);
     releaseWatchRunning_ = true;
     return SnapMouseOutcome::FitAwaitsMoveEnd;
   }
@@ -373,7 +381,8 @@ std::optional<Rect> ShiftDragSnapping::TargetAreaOf(GridOverlay& grid, Point scr
 
 // Dragging a window of a registered application shows the layout it was registered in.
 void ShiftDragSnapping::ShowRegisteredPatternOfForeground() {
-  const WindowId foreground = windows_.ForegroundWindow();
+  // During a drag whose overlay shows, the dragged window was brought to the foreground.
+  const WindowId foreground = overlayWindow_ != kNoWindow ? overlayWindow_ : windows_.ForegroundWindow();
   if (foreground == kNoWindow || !host_.WasRecordedByLastScan(foreground)) return;
   const auto place = host_.FirstRegistrationNamed(host_.AppNameOfWindow(foreground));
   if (place) EnsureRegisteredPattern(place->displayNumber, place->patternNumber);

@@ -118,6 +118,8 @@ class ShiftDragSnapping {
   std::optional<AreaRef> pickedArea_;
   // The fitted window being dragged without the overlay key, until it leaves its area.
   WindowId dragOutWindow_ = kNoWindow;
+  // The window whose overlay this drag showed: decided once, when the overlay first showed.
+  WindowId overlayWindow_ = kNoWindow;
   WindowId snapWindow_ = kNoWindow;
   Point snapPoint_;
   // Where the last mouse event happened.

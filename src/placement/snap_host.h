@@ -30,8 +30,9 @@ class SnapHost {
   virtual void StartSnapTimer() = 0;
   virtual void StopSnapTimer() = 0;
   // The repeating timer that checks whether a released window's move loop has ended; each
-  // tick calls OnReleaseWatchTick.
-  virtual void StartReleaseWatch() = 0;
+  // tick calls OnReleaseWatchTick. Where the loop's end can be watched more finely, its end is
+  // also told through OnWindowMoveEnded.
+  virtual void StartReleaseWatch(WindowId window) = 0;
   virtual void StopReleaseWatch() = 0;
 
   virtual quadrelle::RegistrationDisplayState RegistrationDisplayState() = 0;

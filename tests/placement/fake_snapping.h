@@ -107,7 +107,7 @@ class FakeSnapHost : public SnapHost {
   }
   void StartSnapTimer() override { journal_.push_back("start snap timer"); }
   void StopSnapTimer() override { journal_.push_back("stop snap timer"); }
-  void StartReleaseWatch() override { journal_.push_back("start release watch"); }
+  void StartReleaseWatch(WindowId) override { journal_.push_back("start release watch"); }
   void StopReleaseWatch() override { journal_.push_back("stop release watch"); }
   quadrelle::RegistrationDisplayState RegistrationDisplayState() override { return registrationDisplayState; }
   void SetRegistrationDisplayState(quadrelle::RegistrationDisplayState state) override {

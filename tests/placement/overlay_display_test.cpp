@@ -45,16 +45,19 @@ TEST(TargetArea, IsMarkedBeforeTheOverlayIsShownAndFollowsTheCursor) {
   EXPECT_EQ(f.journal, (Journal{"mark grid 1 [0,0,960,540]", "show grid 1", "foreground 4242"}));
   EXPECT_EQ(f.grids.Grid(0).askedAt, (Point{400, 10}));
 
-  // Over another area of the same monitor.
+  // Over another area of the same monitor. The window was decided on when the overlay first
+  // showed: the moves ask nothing about it and do not bring it to the foreground again.
   f.journal.clear();
   f.grids.Grid(0).area = Rect{960, 0, 1920, 540};
+  const int queries = f.windows.queries;
   snapping.OnHookMouse(testing::DragMove(Point{1500, 10}));
-  EXPECT_EQ(f.journal, (Journal{"mark grid 1 [960,0,1920,540]", "foreground 4242"}));
+  EXPECT_EQ(f.journal, (Journal{"mark grid 1 [960,0,1920,540]"}));
 
   // Across onto monitor 2: its overlay comes with its mark, then monitor 1's goes with its own.
   f.journal.clear();
   snapping.OnHookMouse(testing::DragMove(Point{2500, 10}));
-  EXPECT_EQ(f.journal, (Journal{"mark grid 2 [1920,0,2342,1024]", "show grid 2", "hide grid 1", "foreground 4242"}));
+  EXPECT_EQ(f.journal, (Journal{"mark grid 2 [1920,0,2342,1024]", "show grid 2", "hide grid 1"}));
+  EXPECT_EQ(f.windows.queries, queries);
   EXPECT_EQ(f.grids.Grid(0).target, std::nullopt);
   EXPECT_EQ(f.grids.Grid(1).target, (Rect{1920, 0, 2342, 1024}));
 }

@@ -22,11 +22,15 @@ void MainDialogSnapHost::StartSnapTimer() { SetTimer(mainDialog_, kSnapTimerId, 
 
 void MainDialogSnapHost::StopSnapTimer() { KillTimer(mainDialog_, kSnapTimerId); }
 
-void MainDialogSnapHost::StartReleaseWatch() {
+void MainDialogSnapHost::StartReleaseWatch(WindowId window) {
   SetTimer(mainDialog_, kReleaseWatchTimerId, kReleaseWatchMilliseconds, nullptr);
+  moveEnd_.Watch(ToHwnd(window));
 }
 
-void MainDialogSnapHost::StopReleaseWatch() { KillTimer(mainDialog_, kReleaseWatchTimerId); }
+void MainDialogSnapHost::StopReleaseWatch() {
+  KillTimer(mainDialog_, kReleaseWatchTimerId);
+  moveEnd_.Stop();
+}
 
 std::u16string MainDialogSnapHost::AppNameOfWindow(WindowId window) {
   return processNames_.AppNameOfWindow(ToHwnd(window));

@@ -5,8 +5,10 @@
 #include "monitors/monitor_list.h"
 #include "placement/scanned_windows.h"
 #include "placement/snap_host.h"
+#include "placement/win32/move_end_watcher.h"
 #include "registration/global_variable.h"
 #include "registration/win32/process_name_lookup.h"
+#include "resources/message_ids.h"
 
 namespace quadrelle::win32 {
 
@@ -27,7 +29,7 @@ class MainDialogSnapHost final : public SnapHost {
   std::optional<int> DisplayNumberAt(Point screen) override;
   void StartSnapTimer() override;
   void StopSnapTimer() override;
-  void StartReleaseWatch() override;
+  void StartReleaseWatch(WindowId window) override;
   void StopReleaseWatch() override;
   quadrelle::RegistrationDisplayState RegistrationDisplayState() override {
     return registrations_.RegistrationDisplayState;
@@ -46,6 +48,9 @@ class MainDialogSnapHost final : public SnapHost {
   CGlobalVariable& registrations_;
   const ScannedWindowLists& scannedWindows_;
   ProcessNameLookup& processNames_;
+  // Tells the end of the released window's move loop within a millisecond, as
+  // kWindowMoveEndedMessage; the ReleaseWatchTimer stays the fall-back.
+  MoveEndWatcher moveEnd_{mainDialog_, kWindowMoveEndedMessage};
 };
 
 }  // namespace quadrelle::win32

@@ -48,13 +48,15 @@ bool Win32WindowSystem::IsMinimized(WindowId window) { return IsIconic(ToHwnd(wi
 
 bool Win32WindowSystem::Exists(WindowId window) { return window != kNoWindow && IsWindow(ToHwnd(window)) != FALSE; }
 
-bool Win32WindowSystem::IsBeingMoved(WindowId window) {
-  const DWORD thread = GetWindowThreadProcessId(ToHwnd(window), nullptr);
+bool IsInMoveLoop(HWND window) {
+  const DWORD thread = GetWindowThreadProcessId(window, nullptr);
   if (thread == 0) return false;  // the window is gone
   GUITHREADINFO info{};
   info.cbSize = sizeof info;
   return GetGUIThreadInfo(thread, &info) != FALSE && (info.flags & GUI_INMOVESIZE) != 0;
 }
+
+bool Win32WindowSystem::IsBeingMoved(WindowId window) { return IsInMoveLoop(ToHwnd(window)); }
 
 WindowFrame Win32WindowSystem::FrameOf(WindowId window) {
   const HWND target = ToHwnd(window);

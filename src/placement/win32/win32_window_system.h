@@ -12,6 +12,10 @@ namespace quadrelle::win32 {
 inline HWND ToHwnd(WindowId window) { return reinterpret_cast<HWND>(window); }
 inline WindowId ToWindowId(HWND window) { return reinterpret_cast<WindowId>(window); }
 
+// The window's thread runs a move or size loop. Asks only the system, never the window, so
+// any thread may ask.
+bool IsInMoveLoop(HWND window);
+
 // The desktop's windows on the real system. Nothing here waits long for another program's
 // window: reading a window's style, class or state never waits for its program, restoring and
 // moving a window of another thread are handed to that thread, and the one question asked of a
