@@ -103,14 +103,16 @@ EditorCursor CursorFor(const Divider& d) {
 
 }  // namespace
 
-EditorTolerances TolerancesFor(int systemDragWidth, int systemDragHeight, int dpi) {
+EditorTolerances TolerancesFor(int dragWidthAt96Dpi, int dragHeightAt96Dpi, int dpi) {
   constexpr int kStandardDpi = 96;
   if (dpi <= 0) dpi = kStandardDpi;
+  const auto scaled = [dpi](int pixels) {
+    return static_cast<int>((static_cast<long long>(pixels) * dpi + kStandardDpi / 2) / kStandardDpi);
+  };
   EditorTolerances tolerances;
-  tolerances.dragWidth = std::max(DividerEditor::kShortestDrag, systemDragWidth);
-  tolerances.dragHeight = std::max(DividerEditor::kShortestDrag, systemDragHeight);
-  tolerances.minimumAreaWidth = static_cast<int>(
-      (static_cast<long long>(DividerEditor::kMinimumAreaWidthAt96Dpi) * dpi + kStandardDpi / 2) / kStandardDpi);
+  tolerances.dragWidth = std::max(DividerEditor::kShortestDrag, scaled(dragWidthAt96Dpi));
+  tolerances.dragHeight = std::max(DividerEditor::kShortestDrag, scaled(dragHeightAt96Dpi));
+  tolerances.minimumAreaWidth = scaled(DividerEditor::kMinimumAreaWidthAt96Dpi);
   return tolerances;
 }
 

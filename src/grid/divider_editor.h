@@ -46,10 +46,10 @@ struct EditorTolerances {
   int minimumAreaWidth = 0;
 };
 
-// The tolerances for a monitor of that DPI: the system's drag distance there (never below the
-// 5 pixels under which a drag was always too short) and a minimum area of 48 pixels at 96 DPI,
-// scaled, so that an area stays wide enough to hold a window's caption buttons.
-EditorTolerances TolerancesFor(int systemDragWidth, int systemDragHeight, int dpi);
+// The tolerances for a monitor of that DPI: the system's drag distance at 96 DPI scaled to it
+// (never below the 5 pixels under which a drag was always too short) and a minimum area of 48
+// pixels at 96 DPI, scaled, so that an area stays wide enough to hold a window's caption buttons.
+EditorTolerances TolerancesFor(int dragWidthAt96Dpi, int dragHeightAt96Dpi, int dpi);
 
 // The divider editor of one grid window, driven by its mouse and key events in pixels relative
 // to the monitor's top-left corner. The user draws a divider by dragging, selects one by

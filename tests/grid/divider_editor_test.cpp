@@ -289,8 +289,9 @@ TEST(DividerEditor, TolerancesFollowTheSystemAndTheDpi) {
   for (const ToleranceCase& c : std::vector<ToleranceCase>{
            {4, 4, 96, {5, 5, 48}},       // never below the 5 pixels under which a drag was too short
            {20, 8, 96, {20, 8, 48}},     // the system's own distance where it is larger
-           {6, 6, 144, {6, 6, 72}},      // 150 %
-           {5, 5, 120, {5, 5, 60}},      // 125 %
+           {4, 4, 144, {6, 6, 72}},      // 150 %
+           {4, 4, 120, {5, 5, 60}},      // 125 %
+           {16, 10, 192, {32, 20, 96}},  // 200 %
            {4, 4, 0, {5, 5, 48}},        // an unknown DPI counts as 96
        }) {
     const EditorTolerances t = TolerancesFor(c.dragWidth, c.dragHeight, c.dpi);

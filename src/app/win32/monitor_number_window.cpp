@@ -24,7 +24,7 @@ void MonitorNumberWindow::ShowMark(const MonitorNumberMark& mark, const std::u16
     WindowClassDescription windowClass;
     windowClass.name = kMonitorNumberClass;
     if (!RegisterWindowClass(instance_, windowClass)) return;
-    if (!Create(instance_, kMonitorNumberClass, kMarkExStyle, WS_POPUP, L"", mark.rect, nullptr)) return;
+    if (!Create(instance_, kMonitorNumberClass, kMarkExStyle, WS_POPUP, L"", mark.rect, owner_)) return;
     SetLayeredWindowAttributes(hwnd(), 0, kMarkAlpha, LWA_ALPHA);
   }
   text_ = mark.text;
@@ -88,7 +88,7 @@ void MonitorIdentification::Show(const std::vector<MonitorEntry>& monitors) {
       if (shownDevices_.size() >= windows_.size()) continue;
       shownDevices_.push_back(monitor.deviceName);
     }
-    if (!windows_[index]) windows_[index] = std::make_unique<MonitorNumberWindow>(instance_);
+    if (!windows_[index]) windows_[index] = std::make_unique<MonitorNumberWindow>(instance_, owner_);
     windows_[index]->ShowMark(MarkFor(monitor), fontFace_);
   }
 }

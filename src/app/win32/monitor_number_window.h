@@ -18,7 +18,8 @@ namespace quadrelle::win32 {
 // takes the focus or the mouse: the pattern settings dialog keeps both while it shows.
 class MonitorNumberWindow final : public Window {
  public:
-  explicit MonitorNumberWindow(HINSTANCE instance) : instance_(instance) {}
+  // Owned by `owner`, so that the task bar shows no button for it.
+  MonitorNumberWindow(HINSTANCE instance, HWND owner) : instance_(instance), owner_(owner) {}
   ~MonitorNumberWindow() override { Destroy(); }
 
   // Shows the mark (made on first use, moved on later ones) and hides it after a moment.
@@ -31,6 +32,7 @@ class MonitorNumberWindow final : public Window {
   void Paint();
 
   HINSTANCE instance_;
+  HWND owner_;
   std::u16string text_;
   UniqueFont font_;
   int fontHeight_ = 0;
@@ -39,8 +41,9 @@ class MonitorNumberWindow final : public Window {
 // The number marks of the monitors, at most one window per monitor slot.
 class MonitorIdentification {
  public:
-  MonitorIdentification(HINSTANCE instance, std::u16string fontFace)
-      : instance_(instance), fontFace_(std::move(fontFace)) {}
+  // The marks are owned by `owner`, the pattern settings dialog.
+  MonitorIdentification(HINSTANCE instance, HWND owner, std::u16string fontFace)
+      : instance_(instance), owner_(owner), fontFace_(std::move(fontFace)) {}
 
   // Shows the number of each of these monitors on it; the marks of others stay as they are.
   void Show(const std::vector<MonitorEntry>& monitors);
@@ -49,6 +52,7 @@ class MonitorIdentification {
 
  private:
   HINSTANCE instance_;
+  HWND owner_;
   std::u16string fontFace_;
   std::array<std::unique_ptr<MonitorNumberWindow>, kMaxMonitorSlots> windows_;
   std::vector<std::string> shownDevices_;  // by window: the monitor it last showed

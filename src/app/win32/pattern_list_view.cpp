@@ -35,7 +35,7 @@ void ChangeStyle(HWND window, LONG_PTR add, LONG_PTR remove) {
 }  // namespace
 
 PatternListView::PatternListView(const Parts& parts)
-    : parts_(parts), identification_(parts.instance, LoadResourceText(parts.instance, IDS_GRID_FONT_FACE)) {
+    : parts_(parts), identification_(parts.instance, parts.dialog, LoadResourceText(parts.instance, IDS_GRID_FONT_FACE)) {
   monitorCombo_.Attach(parts.dialog, IDC_MONITOR_COMBO);
   list_.Attach(parts.dialog, IDC_PATTERN_LIST);
   applyButton_.Attach(parts.dialog, IDC_APPLY_BUTTON);

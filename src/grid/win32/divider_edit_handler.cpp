@@ -23,6 +23,7 @@ class NestedLoop {
 };
 
 // The click distance and the minimum area width for the monitor the window is on, at its DPI.
+// The drag distance is asked at 96 DPI and scaled here, as not every system scales it itself.
 // The per-monitor functions exist from Windows 10 1607 on; before that the system DPI is the
 // only one.
 EditorTolerances TolerancesForWindow(HWND window) {
@@ -36,7 +37,9 @@ EditorTolerances TolerancesForWindow(HWND window) {
   if (dpiForWindow != nullptr && metricsForDpi != nullptr && window != nullptr) {
     const UINT dpi = dpiForWindow(window);
     if (dpi != 0) {
-      return TolerancesFor(metricsForDpi(SM_CXDRAG, dpi), metricsForDpi(SM_CYDRAG, dpi), static_cast<int>(dpi));
+      constexpr UINT kStandardDpi = 96;
+      return TolerancesFor(metricsForDpi(SM_CXDRAG, kStandardDpi), metricsForDpi(SM_CYDRAG, kStandardDpi),
+                           static_cast<int>(dpi));
     }
   }
   int dpi = 0;
