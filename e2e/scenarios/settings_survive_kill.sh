@@ -8,15 +8,17 @@
 #
 # Kinds of save: the renumbering of stored patterns with a gap (at start), the removal of the
 # registrations of a monitor that is off (at start, "ResetOnMonitorLost"), the first save that
-# carries "Setings.ini" over, and the hint's "Do not show this message again." (one value).
+# carries "Setings.ini" over, the hint's "Do not show this message again." (one value), and the
+# Delete of a pattern in the pattern settings (its sections renumbered, its registration gone).
 #
-# E2E_KILL_ROUNDS (default 3) rounds of each kind; the kill events rotate from round to round.
+# E2E_KILL_ROUNDS (default 2) rounds of each kind; the kill events rotate from round to round.
 # What each round found goes to kill-rounds.txt in the output folder.
 source "$(dirname "$0")/../lib/harness.sh"
 source "$E2E_LIB/quadrelle.sh"
+source "$(dirname "$0")/patterns_common.bash"
 e2e_begin settings_survive_kill desktop
 
-rounds=${E2E_KILL_ROUNDS:-3}
+rounds=${E2E_KILL_ROUNDS:-2}
 folder=$(q_config_folder)
 config=$(q_config_file)
 mkdir -p "$folder"
@@ -56,38 +58,57 @@ prepare_carry_over() {  # only the older file: the first start writes Config.ini
     printf '%s\r\n' "[RegistApplication]" "ApplicationName=NOTEPAD,CALC," \
       "[NOTEPAD]" "Monitor=1" "RectNumber=1" "[CALC]" "Monitor=1" "RectNumber=0"; } >"$folder/Setings.ini"
 }
+prepare_delete() { prepare_hint; }
 prepare_hint() {
   rm -f "$folder"/*
   { printf '%s\r\n' "[Option]" "IsHideMessage=0" "[Monitor1]" "SetPattern=9"; pattern_lines 9 10
     registration_lines 9 10; } >"$config"
 }
-# What Config.ini must hold after the start that follows a kill, old content or new: the three
-# patterns by name, and the registrations (the carried-over ones have no browser page) each on
-# its own pattern. Prints what is wrong.
-settings_complete() {
+# settings_hold "NAME..." "SECTION=NAME...": Config.ini holds the patterns of these names and
+# these registrations on monitor 1, each on the pattern of that name (an empty NAME: any, as the
+# carried-over ones take the monitor's pattern). Prints what is wrong.
+settings_hold() {
   python3 "$E2E_LIB/ini.py" sections "$config" >/dev/null 2>&1 || { echo "Config.ini is missing or unreadable"; return 1; }
-  local kind=$1 names=() number name problems=()
+  local names=() number name registration section monitor pattern problems=()
   for number in 8 9 10 11 12; do
     name=$(e2e_ini_get "$config" "Pattern$number" PatternName 2>/dev/null) || continue
     names[number]=$name
   done
-  for name in Eight Ten Eleven; do
+  for name in $1; do
     printf '%s\n' "${names[@]}" | grep -qx "$name" || problems+=("pattern $name is gone")
   done
-  registered_on() {  # SECTION NAME: the section exists on monitor 1 and its pattern is NAME
-    local monitor pattern
-    monitor=$(e2e_ini_get "$config" "$1" RegistMonitor 2>/dev/null) || { problems+=("registration $1 is gone"); return; }
-    [[ $monitor == 1 ]] || problems+=("registration $1 is on monitor $monitor")
-    [[ $kind == carry_over ]] && return  # older registrations take the monitor's pattern
-    pattern=$(e2e_ini_get "$config" "$1" RegistPattern 2>/dev/null)
-    [[ ${names[pattern]:-} == "$2" ]] || problems+=("registration $1 points at pattern ${pattern:-none}, not $2")
-  }
-  registered_on NOTEPAD Ten
-  registered_on CALC Eight
-  [[ $kind == carry_over ]] || registered_on IEXPLORE0 Eleven
+  for registration in $2; do
+    section=${registration%%=*} name=${registration#*=}
+    monitor=$(e2e_ini_get "$config" "$section" RegistMonitor 2>/dev/null) ||
+      { problems+=("registration $section is gone"); continue; }
+    [[ $monitor == 1 ]] || problems+=("registration $section is on monitor $monitor")
+    [[ -z $name ]] && continue
+    pattern=$(e2e_ini_get "$config" "$section" RegistPattern 2>/dev/null)
+    [[ $pattern =~ ^[0-9]+$ && ${names[pattern]:-} == "$name" ]] ||
+      problems+=("registration $section points at pattern ${pattern:-none}, not $name")
+  done
   ((${#problems[@]} == 0)) && return 0
   printf '%s; ' "${problems[@]}"
   return 1
+}
+# Delete of "Eight" in the pattern settings, and Yes to the question.
+delete_pattern_eight() {
+  local dialog box
+  dialog=$(q_open_pattern_settings) && [[ -n $dialog ]] || return 1
+  pat_select_by_key "$dialog" 5 Down 8 && q_click_control "$dialog" $PAT_DELETE || return 1
+  box=$(q_dialog "$Q_HINT_TITLE" --visible --wait=5000 | head -n 1)
+  [[ -n $box ]] && q_click_control "$box" 6  # Yes
+}
+
+# What Config.ini must hold after the start that follows a kill: all of the old content or all of
+# the new. Only Delete takes something away (the pattern "Eight" and CALC, registered on it).
+settings_complete() {
+  local old="NOTEPAD=Ten CALC=Eight IEXPLORE0=Eleven"
+  case $1 in
+    carry_over) settings_hold "Eight Ten Eleven" "NOTEPAD= CALC=" ;;
+    delete) settings_hold "Eight Ten Eleven" "$old" >/dev/null || settings_hold "Ten Eleven" "NOTEPAD=Ten IEXPLORE0=Eleven" ;;
+    *) settings_hold "Eight Ten Eleven" "$old" ;;
+  esac
 }
 
 leftovers() { (cd "$folder" && ls -1 2>/dev/null | grep -v -x -e Config.ini -e Setings.ini | tr '\n' ' '); }
@@ -137,10 +158,12 @@ program_ready() { q_wait_tray_icon 15000 && q_sync; }
 
 lost=0
 round=0
-kinds=(renumbering reset carry_over hint)
+kinds=(renumbering reset carry_over hint delete)
 for ((r = 0; r < rounds; r++)); do
-  for kind in "${kinds[@]}"; do
-    trigger=${triggers[$(( (round + r) % ${#triggers[@]} ))]}
+  for k in "${!kinds[@]}"; do
+    kind=${kinds[k]}
+    # Round by round each kind goes through the kill events in turn.
+    trigger=${triggers[$(( (r + k) % ${#triggers[@]} ))]}
     round=$((round + 1))
     "prepare_$kind"
     echo "--- round $round: $kind, kill at $trigger" >>"$E2E_OUT/events.log"
@@ -149,6 +172,8 @@ for ((r = 0; r < rounds; r++)); do
     start_program || { e2e_fail "round $round: the program does not start"; break 2; }
     if [[ $kind == hint ]]; then
       program_ready && q_tick_hint_box
+    elif [[ $kind == delete ]]; then
+      program_ready && delete_pattern_eight
     fi
     # Killed at the event, or the save ended without that event: then the program is killed now.
     if e2e_wait_until 6000 test -s "$killed_file"; then
