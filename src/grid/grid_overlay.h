@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 
 #include "patterns/layout_area.h"
 #include "patterns/pattern.h"
@@ -27,6 +28,9 @@ class GridOverlay {
   // Marks the area a dragged window would be fitted into (screen pixels), or nothing; only
   // what changes is repainted.
   virtual void MarkTargetArea(const std::optional<Rect>& screenArea) = 0;
+
+  // Shows the pattern's name over the overlay for a moment (the wheel turned to it).
+  virtual void ShowPatternName(const std::u16string& name) = 0;
 
   // Makes the window hold the pattern and recomputes its areas; `save` also records it as the
   // monitor's applied pattern in the configuration.

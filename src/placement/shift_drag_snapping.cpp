@@ -145,7 +145,9 @@ bool ShiftDragSnapping::TurnPattern(Point screen, int steps) {
   const auto next = CycledPatternPosition(shown, static_cast<int>(state_.patterns.size()), steps);
   if (!next || *next == shown) return false;
   previewedFrom_.emplace(*display, shown);  // the first turn of this drag keeps what it showed
-  grid->ApplyPattern(state_.patterns[static_cast<std::size_t>(*next)], false, true);
+  const Pattern& pattern = state_.patterns[static_cast<std::size_t>(*next)];
+  grid->ApplyPattern(pattern, false, true);
+  grid->ShowPatternName(pattern.name);
   state_.appliedPatterns.Show(*display, *next);
   // A digit's area was one of the pattern shown before.
   if (pickedArea_ && pickedArea_->displayNumber == *display) pickedArea_.reset();

@@ -49,6 +49,11 @@ constexpr unsigned kReleaseWatchMilliseconds = 10;
 // hides again (kMonitorNumberMarkMilliseconds).
 constexpr std::uintptr_t kMonitorNumberTimerId = 250;
 
+// PatternNameTimer of a grid window: one shot, ends the display of the name of a pattern the
+// wheel turned to.
+constexpr std::uintptr_t kPatternNameTimerId = 239;
+constexpr unsigned kPatternNameMilliseconds = 1500;
+
 // The hotkeys registered on the main dialog (RegisterHotKey ids): this plus the action's index,
 // WM_HOTKEY's wParam.
 constexpr int kFirstHotkeyId = 230;

@@ -50,6 +50,7 @@ TEST(DragGestures, TheWheelTurnsThePatternsWithoutStoringThemAndTheSnapUsesTheOn
   EXPECT_EQ(f.snapping.OnHookMouse(Wheel({500, 300}, -60)), SnapMouseOutcome::PatternTurned);
   EXPECT_EQ(f.journal, (Journal{"apply pattern 4 on grid 1 repainting", "apply pattern 5 on grid 1 repainting"}));
   EXPECT_EQ(f.state.appliedPatterns.ShownPosition(1), 5);
+  EXPECT_EQ(f.grids.Grid(0).shownName, u"Pattern5");  // its name shows for a moment
   EXPECT_EQ(f.state.appliedPatterns.AppliedNumber(1), 3);
 
   f.journal.clear();

@@ -65,6 +65,9 @@ class FakeGridOverlay : public GridOverlay {
     journal_.push_back("apply pattern " + std::to_string(p.number) + " on grid " + std::to_string(displayNumber_) +
                        (save ? " saving" : "") + (repaint ? " repainting" : ""));
   }
+  void ShowPatternName(const std::u16string& name) override { shownName = name; }
+  // The last name ShowPatternName showed.
+  std::u16string shownName;
   ScreenArea AreaAtPoint(Point screen) override {
     askedAt = screen;
     return ScreenArea{area, work.value_or(monitor_)};

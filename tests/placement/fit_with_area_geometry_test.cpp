@@ -46,6 +46,7 @@ class GeometryOverlay : public GridOverlay {
   void ShowForSnapping() override {}
   void Hide() override {}
   void MarkTargetArea(const std::optional<Rect>&) override {}
+  void ShowPatternName(const std::u16string&) override {}
   void ApplyPattern(const Pattern&, bool, bool) override {}
   ScreenArea AreaAtPoint(Point screen) override { return geometry_.AreaAtPoint(screen); }
 

@@ -5,6 +5,7 @@
 
 #include "grid/grid_repaint.h"
 #include "grid/registration_text_layout.h"
+#include "platform/text.h"
 #include "platform/win32/win32_boundary.h"
 
 namespace quadrelle::win32 {
@@ -66,6 +67,33 @@ std::vector<AreaTextPlacement> PlaceTexts(HDC dc, const GridScene& scene) {
   return LayoutRegistrationTexts(*scene.areas, *scene.texts, measure);
 }
 
+// Where a number or the banner goes: inside the area, clear of the highlight frame.
+constexpr int kNumberInset = 10;
+constexpr int kNumberBoxWidth = 60;
+constexpr int kNumberBoxHeight = 40;
+
+void DrawLabel(HDC dc, std::u16string_view text, RECT rect, UINT format) {
+  DrawTextW(dc, reinterpret_cast<const wchar_t*>(text.data()), static_cast<int>(text.size()), &rect,
+            format | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+void DrawNumbersAndBanner(HDC dc, const GridScene& scene) {
+  if (scene.textFont == nullptr) return;
+  SelectedObject selectedFont(dc, scene.textFont);
+  SetTextColor(dc, kTextColour);
+  SetBkMode(dc, TRANSPARENT);
+  if (scene.numberedAreas != nullptr) {
+    for (std::size_t i = 0; i < scene.numberedAreas->size(); ++i) {
+      const LayoutArea& area = (*scene.numberedAreas)[i];
+      const RECT box{area.left + kNumberInset, area.top + kNumberInset,
+                     std::min(area.right, area.left + kNumberInset + kNumberBoxWidth),
+                     std::min(area.bottom, area.top + kNumberInset + kNumberBoxHeight)};
+      DrawLabel(dc, DecimalText(static_cast<long long>(i) + 1), box, DT_LEFT | DT_TOP);
+    }
+  }
+  if (!scene.banner.empty()) DrawLabel(dc, scene.banner, ToRECT(scene.bannerBox), DT_CENTER | DT_VCENTER);
+}
+
 void DrawScene(HDC dc, const Rect& part, const GridScene& scene, const std::vector<AreaTextPlacement>& texts) {
   const RECT rect = ToRECT(part);
   FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
@@ -75,6 +103,7 @@ void DrawScene(HDC dc, const Rect& part, const GridScene& scene, const std::vect
     if (scene.targetFrame) DrawFrame(dc, *scene.targetFrame, scene.highlightPen, GetStockObject(NULL_BRUSH));
   }
   if (!texts.empty()) DrawTexts(dc, texts, scene.textFont);
+  DrawNumbersAndBanner(dc, scene);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "grid/area_texts.h"
@@ -28,6 +29,12 @@ struct GridScene {
   const std::vector<LayoutArea>* areas = nullptr;
   const AreaTexts* texts = nullptr;
   HFONT textFont = nullptr;
+  // The areas of a snapping overlay, each with its number (from 1) in its top-left corner, so
+  // that the user learns which digit or hotkey picks it; drawn with `textFont`.
+  const std::vector<LayoutArea>* numberedAreas = nullptr;
+  // A pattern's name, shown for a moment centred in `bannerBox` (the wheel turned to it).
+  std::u16string banner;
+  Rect bannerBox;
 };
 
 // The width of the highlight pen; the frames' repaints are computed with it.

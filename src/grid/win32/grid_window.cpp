@@ -5,6 +5,7 @@
 #include "grid/win32/grid_scene_painter.h"
 #include "patterns/divider_text.h"
 #include "platform/win32/win32_boundary.h"
+#include "resources/message_ids.h"
 #include "resources/resource_ids.h"
 
 namespace quadrelle::win32 {
@@ -84,6 +85,7 @@ bool CGridWnd::CreateOverlay(HWND owner) {
 
 void CGridWnd::ShowForSnapping() {
   if (hwnd() == nullptr) return;
+  showingForSnapping_ = true;
   // Topmost without taking the activation from the window being dragged.
   SetWindowPos(hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
   SetWindowLongW(hwnd(), GWL_EXSTYLE, kSnappingExStyle);
@@ -92,6 +94,8 @@ void CGridWnd::ShowForSnapping() {
 }
 
 void CGridWnd::ShowForEditing() {
+  showingForSnapping_ = false;
+  ClearPatternName();
   if (hwnd() == nullptr) return;
   MarkTargetArea(std::nullopt);  // a drag's mark, should the window still show one, is no edit's
   SetWindowLongW(hwnd(), GWL_EXSTYLE, kInteractiveExStyle);
@@ -99,6 +103,8 @@ void CGridWnd::ShowForEditing() {
 }
 
 void CGridWnd::ShowForRegistration() {
+  showingForSnapping_ = false;
+  ClearPatternName();
   if (hwnd() == nullptr) return;
   MarkTargetArea(std::nullopt);
   SetWindowLongW(hwnd(), GWL_EXSTYLE, kInteractiveExStyle);
@@ -109,6 +115,8 @@ void CGridWnd::ShowForRegistration() {
 
 void CGridWnd::Hide() {
   targetArea_.reset();
+  showingForSnapping_ = false;
+  ClearPatternName();
   if (hwnd() == nullptr) return;
   ShowWindow(hwnd(), SW_HIDE);
   UpdateWindow(hwnd());
@@ -186,6 +194,12 @@ LRESULT CGridWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       // appear black over the whole monitor. This program never sends it; another one may.
       if (!Window::IsVisible()) return 0;
       return DefaultProcessing(message, wParam, lParam);
+    case WM_TIMER:
+      if (wParam == kPatternNameTimerId) {
+        ClearPatternName();
+        return 0;
+      }
+      return DefaultProcessing(message, wParam, lParam);
     case WM_CLOSE:
       return 0;  // the user cannot close a grid window
     case WM_DESTROY:
@@ -224,6 +238,29 @@ bool CGridWnd::RouteInput(UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
+Rect CGridWnd::PatternNameBox() const {
+  constexpr int kTop = 48;
+  constexpr int kHeight = 48;
+  return Rect{0, kTop, monitor_.width, kTop + kHeight};
+}
+
+void CGridWnd::ShowPatternName(const std::u16string& name) {
+  patternName_ = name;
+  if (hwnd() == nullptr) return;
+  const RECT box = ToRECT(PatternNameBox());
+  InvalidateRect(hwnd(), &box, FALSE);
+  SetTimer(hwnd(), kPatternNameTimerId, kPatternNameMilliseconds, nullptr);
+}
+
+void CGridWnd::ClearPatternName() {
+  if (patternName_.empty()) return;
+  patternName_.clear();
+  if (hwnd() == nullptr) return;
+  KillTimer(hwnd(), kPatternNameTimerId);
+  const RECT box = ToRECT(PatternNameBox());
+  InvalidateRect(hwnd(), &box, FALSE);
+}
+
 void CGridWnd::OnPaint() {
   RECT bounds{};
   GetUpdateRect(hwnd(), &bounds, FALSE);
@@ -239,6 +276,11 @@ void CGridWnd::OnPaint() {
     scene.areas = &geometry_.Areas();
     scene.texts = &texts_;
     scene.textFont = textFont_.get();
+  } else if (showingForSnapping_) {
+    scene.numberedAreas = &geometry_.Areas();
+    scene.textFont = textFont_.get();
+    scene.banner = patternName_;
+    scene.bannerBox = PatternNameBox();
   }
   painter_.Paint(paint.dc(), parts, monitor_.width, scene);
 }

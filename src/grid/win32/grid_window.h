@@ -38,6 +38,7 @@ class CGridWnd final : public Window, public GridOverlay {
   void ShowForSnapping() override;
   void Hide() override;
   void MarkTargetArea(const std::optional<Rect>& screenArea) override;
+  void ShowPatternName(const std::u16string& name) override;
   void ApplyPattern(const Pattern& pattern, bool save, bool repaint) override;
   ScreenArea AreaAtPoint(Point screen) override { return geometry_.AreaAtPoint(screen); }
 
@@ -77,6 +78,9 @@ class CGridWnd final : public Window, public GridOverlay {
 
  private:
   void OnPaint();
+  // Where the pattern's name goes: a band across the top of the monitor.
+  Rect PatternNameBox() const;
+  void ClearPatternName();
   void OnShowWindow(bool showing);
   // Hands a mouse or key message to the input handler; false when it is not input.
   bool RouteInput(UINT message, WPARAM wParam, LPARAM lParam);
@@ -94,6 +98,10 @@ class CGridWnd final : public Window, public GridOverlay {
   AreaTexts texts_;
   // The marked area of a drag, in client coordinates.
   std::optional<Rect> targetArea_;
+  // Shown for snapping: each area shows its number.
+  bool showingForSnapping_ = false;
+  // The name of a pattern the wheel turned to, until kPatternNameTimerId expires.
+  std::u16string patternName_;
   UniquePen highlightPen_;
   UniqueFont textFont_;
   GridPainter painter_;
