@@ -2,8 +2,9 @@
 # Remakes the README's screenshots in docs/ from the scenarios that take them: the tray menu,
 # the About box, the hint message, the pattern settings dialog, the divider editor and the
 # registration dialogs, in English and in Japanese, the program's icon at 16, 32 and 256 pixels as
-# the executable holds it, the installer's components page, the overlay during a drag, and the
-# Keyboard and Gestures page in both languages.
+# the executable holds it, the installer's components and finish pages, the overlay during a drag,
+# the Keyboard and Gestures page, the first start's balloon and the selection dialog with a page
+# just registered by its URL, in both languages.
 #   e2e/update-docs.sh [--bin FOLDER]
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -12,7 +13,8 @@ out=${E2E_OUT_ROOT:-$here/out}
 
 "$here/run-all.sh" "$@" tray_menu about_box pattern_settings_close japanese_texts program_icon \
   registration_texts_en registration_texts_ja installer_pages pattern_apply pattern_editor_ja pattern_monitor_numbers \
-  snap_overlay_screenshot keyboard_settings_en keyboard_settings_ja || exit 1
+  snap_overlay_screenshot keyboard_settings_en keyboard_settings_ja first_start_en first_start_ja \
+  registration_first_url_en registration_first_url_ja installer_japanese installer_japanese_finish || exit 1
 
 copy() {
   if [[ -f $out/$1 ]]; then
@@ -53,4 +55,12 @@ for language in en ja; do
   done
 done
 copy snap_overlay_screenshot/overlay-drag.png overlay-drag.png || status=1
+for language in en ja; do
+  copy "first_start_$language/first-start-balloon-$language.png" "first-start-balloon-$language.png" || status=1
+  copy "registration_first_url_$language/selection-dialog-url-added-$language.png" \
+    "selection-dialog-url-added-$language.png" || status=1
+done
+copy installer_japanese/installer-components-ja.png installer-components-ja.png || status=1
+copy installer_japanese_finish/installer-finish-ja.png installer-finish-ja.png || status=1
+copy installer_pages/installer-finish-en.png installer-finish-en.png || status=1
 exit $status

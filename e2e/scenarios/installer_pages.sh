@@ -35,6 +35,7 @@ e2e_check "it says that the program lives in the tray and how to open its settin
   eval 'e2e_driver controls "$setup" | grep -P "\tvisible=1\t" | grep -qF "notification area (the tray)"'
 page_whole finish
 e2e_screenshot installer-finish
+e2e_screenshot_around installer-finish-en "$(e2e_driver window "$setup" | e2e_field rect)" 0
 e2e_require "Finish" q_click_control "$setup" 1
 e2e_check "the installer ends" e2e_wait_process_exit "$setup_pid" 10000
 e2e_equal "with status 0" 0 "${E2E_EXIT_STATUS:-still running}"
