@@ -3,7 +3,7 @@
 //   qtestwin [--title=T] [--x=N --y=N --width=N --height=N] [--maximized] [--dialog] [--class=NAME]
 //            [--count=N] [--report=PATH --expect=L,T,R,B [--report-wait=MS] [--quit-after-report]]
 //            [--hang-when-active=MS] [--main-dialog-stand-in] [--min-width=N] [--min-height=N]
-//            [--show-after=MS]
+//            [--show-after=MS] [--snap-latency=PATH --overlay-class=NAME --second-monitor-left=X]
 // --dialog gives a caption without a sizing frame (a dialog-like window); --class names the
 // window class, for windows the program must recognise by class. --count shows N windows
 // ("T 1" .. "T N", a little apart), for a desktop crowded with windows of one process.
@@ -17,6 +17,9 @@
 // messages for MS milliseconds, as a program that hangs does.
 // --min-width, --min-height: the window's minimum tracking size (WM_GETMINMAXINFO), as a program
 // whose window cannot be made smaller has.
+// --snap-latency: the (first) window measures how soon each drag of it is fitted after the button
+// went up, and how soon an overlay window of class NAME shows on the monitor starting at X after
+// the pointer crossed onto it (snap_latency.h).
 // --main-dialog-stand-in: one window of the system's dialog class carrying the program's
 // main-dialog property, which answers none of the program's requests (as a hung program, or a
 // version without them): what the installer finds and cannot end.
@@ -30,6 +33,7 @@
 #include <utility>
 
 #include "../common/test_window_support.h"
+#include "snap_latency.h"
 
 namespace {
 
@@ -54,6 +58,7 @@ struct Options : WindowPlacementOptions {
   int minWidth = 0;
   int minHeight = 0;
   UINT showAfter = 0;
+  quadrelle::e2e::SnapLatencyOptions snapLatency;
 };
 
 bool ParseRect(const std::wstring& text, RECT& rect) {
@@ -77,7 +82,11 @@ Options ParseOptions() {
     else if (OptionValue(word, L"hang-when-active", value)) options.hangMilliseconds = std::wcstoul(value.c_str(), nullptr, 10);
     else if (OptionValue(word, L"min-width", value)) options.minWidth = std::wcstol(value.c_str(), nullptr, 10);
     else if (OptionValue(word, L"min-height", value)) options.minHeight = std::wcstol(value.c_str(), nullptr, 10);
-    else if (word == L"--maximized") options.maximized = true;
+    else if (OptionValue(word, L"snap-latency", value)) options.snapLatency.path = value;
+    else if (OptionValue(word, L"overlay-class", value)) options.snapLatency.overlayClass = value;
+    else if (OptionValue(word, L"second-monitor-left", value)) {
+      options.snapLatency.secondMonitorLeft = std::wcstol(value.c_str(), nullptr, 10);
+    } else if (word == L"--maximized") options.maximized = true;
     else if (word == L"--dialog") options.dialogFrame = true;
     else if (word == L"--quit-after-report") options.quitAfterReport = true;
     else if (word == L"--main-dialog-stand-in") options.mainDialogStandIn = true;
@@ -142,6 +151,10 @@ LRESULT CALLBACK TestWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
   switch (message) {
     case WM_WINDOWPOSCHANGED:
       if (window == report.window) CheckPlacement();
+      quadrelle::e2e::SnapLatencyWindowMoved(window);
+      break;
+    case WM_EXITSIZEMOVE:
+      quadrelle::e2e::SnapLatencyMoveLoopEnded(window);
       break;
     case WM_GETMINMAXINFO:
       if (lParam != 0) {
@@ -151,6 +164,10 @@ LRESULT CALLBACK TestWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       }
       return 0;
     case WM_TIMER:
+      if (wParam == quadrelle::e2e::kSnapLatencyTimer) {
+        quadrelle::e2e::SnapLatencyTimedOut(window);
+        return 0;
+      }
       if (wParam == kShowTimer) {
         KillTimer(window, kShowTimer);
         ShowTestWindow(window, report.maximized);
@@ -212,6 +229,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     if (i == 0 && !options.reportPath.empty() && options.hasExpected) {
       report.options = &options;
       report.window = window;
+    }
+    if (i == 0 && !options.snapLatency.path.empty() &&
+        !quadrelle::e2e::StartSnapLatencyReport(window, options.snapLatency)) {
+      return 1;
     }
     if (i == 0 && options.showAfter > 0) {
       report.maximized = options.maximized;
