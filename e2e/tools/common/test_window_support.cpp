@@ -45,6 +45,14 @@ bool RegisterPlainWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC p
   return RegisterClassExW(&windowClass) != 0;
 }
 
+LRESULT CALLBACK QuitWhenDestroyed(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_DESTROY) {
+    PostQuitMessage(0);
+    return 0;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
 void RunMessageLoop() {
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -32,6 +32,9 @@ bool ReadPlacementOption(const std::wstring& word, WindowPlacementOptions& place
 // not be registered.
 bool RegisterPlainWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure);
 
+// The default handling of a tool's own main window: the message loop ends when it is destroyed.
+LRESULT CALLBACK QuitWhenDestroyed(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
 // Runs the thread's message loop until WM_QUIT.
 void RunMessageLoop();
 

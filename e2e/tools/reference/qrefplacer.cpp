@@ -80,11 +80,7 @@ LRESULT CALLBACK PlacerWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
     if (g_waiting.empty()) KillTimer(window, kFollowUpTimer);
     return 0;
   }
-  if (message == WM_DESTROY) {
-    PostQuitMessage(0);
-    return 0;
-  }
-  return DefWindowProcW(window, message, wParam, lParam);
+  return quadrelle::e2e::QuitWhenDestroyed(window, message, wParam, lParam);
 }
 
 }  // namespace

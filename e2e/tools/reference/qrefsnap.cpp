@@ -109,11 +109,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     HideOverlay();
     return 0;
   }
-  if (message == WM_DESTROY) {
-    PostQuitMessage(0);
-    return 0;
-  }
-  return DefWindowProcW(window, message, wParam, lParam);
+  return quadrelle::e2e::QuitWhenDestroyed(window, message, wParam, lParam);
 }
 
 }  // namespace

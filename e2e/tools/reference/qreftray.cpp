@@ -11,18 +11,10 @@ namespace {
 
 constexpr UINT kTrayCallback = WM_APP + 1;
 
-LRESULT CALLBACK TrayWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_DESTROY) {
-    PostQuitMessage(0);
-    return 0;
-  }
-  return DefWindowProcW(window, message, wParam, lParam);
-}
-
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-  if (!quadrelle::e2e::RegisterPlainWindowClass(instance, L"QuadrelleReferenceTray", TrayWindowProc)) return 1;
+  if (!quadrelle::e2e::RegisterPlainWindowClass(instance, L"QuadrelleReferenceTray", quadrelle::e2e::QuitWhenDestroyed)) return 1;
   HWND window = CreateWindowExW(0, L"QuadrelleReferenceTray", L"Reference tray program", WS_OVERLAPPED, 0, 0, 100,
                                 100, nullptr, nullptr, instance, nullptr);
   if (window == nullptr) return 1;
