@@ -14,7 +14,7 @@ case $REG_LANG in
   english) tag=en; REG_TITLE="Register Software"; TX_SELECT_TITLE="Select Software"
     TX_BROWSER_ENTRY="Browser pages (IEXPLORE)" ;;
   japanese) tag=ja; REG_TITLE="ソフトウェアの登録"; TX_SELECT_TITLE="ソフトウェアの選択"
-    TX_BROWSER_ENTRY="ブラウザーのページ (IEXPLORE)" ;;
+    TX_BROWSER_ENTRY="Webページ (IEXPLORE)" ;;
 esac
 snap_begin "registration_first_url_$tag" dual
 
@@ -22,12 +22,17 @@ URL_AREA="1920 0 2560 1024"    # area 0 of two columns on monitor 2
 snap_write_config "[Monitor1]" "SetPattern=7" "[Monitor2]" "SetPattern=1"
 e2e_require "the program starts with one hidden grid window per monitor" snap_start_program 2
 
-e2e_require "registration mode starts with the cursor on monitor 2" reg_start_mode 2200 500
-dialog=$(reg_dialog)
-e2e_require "the registration dialog is shown" test -n "$dialog"
-e2e_require "Change opens the selection dialog" q_click_control "$dialog" $REG_CHANGE
-select=$(q_dialog "$TX_SELECT_TITLE" --visible --wait=5000 | head -n 1)
-e2e_require "the selection dialog is shown" test -n "$select"
+# open_selection: registration mode on area 0 of monitor 2 and its selection dialog, in $dialog
+# and $select.
+open_selection() {
+  e2e_require "registration mode starts with the cursor on monitor 2" reg_start_mode 2200 500
+  dialog=$(reg_dialog)
+  e2e_require "the registration dialog is shown" test -n "$dialog"
+  e2e_require "Change opens the selection dialog" q_click_control "$dialog" $REG_CHANGE
+  select=$(q_dialog "$TX_SELECT_TITLE" --visible --wait=5000 | head -n 1)
+  e2e_require "the selection dialog is shown" test -n "$select"
+}
+open_selection
 index=$(reg_index_of "$select" $SEL_APPLICATIONS "$TX_BROWSER_ENTRY")
 e2e_require "the software list offers \"$TX_BROWSER_ENTRY\" without any browser in the file" test -n "$index"
 e2e_require "the browsers' entry is picked" reg_choose "$select" $SEL_APPLICATIONS "$index"
@@ -61,11 +66,7 @@ e2e_check "it is placed into the area of the URL" snap_rect_becomes "$docs" "$UR
 
 if [[ $tag == en ]]; then
   # A Close whose write-back fails says so with message 114, modal to the selection dialog.
-  e2e_require "registration mode starts again on monitor 2" reg_start_mode 2200 500
-  dialog=$(reg_dialog)
-  e2e_require "Change" q_click_control "$dialog" $REG_CHANGE
-  select=$(q_dialog "$TX_SELECT_TITLE" --visible --wait=5000 | head -n 1)
-  e2e_require "the selection dialog is shown again" test -n "$select"
+  open_selection
   index=$(reg_index_of "$select" $SEL_APPLICATIONS "* $TX_BROWSER_ENTRY")
   e2e_require "it lists the browsers' entry as registered here" test -n "$index"
   e2e_require "it is picked" reg_choose "$select" $SEL_APPLICATIONS "$index"

@@ -29,7 +29,7 @@ case $REG_LANG in
     TX_SELECT_TITLE="ソフトウェアの選択"
     TX_SELECT="-1=ソフトウェアの選択 $SEL_REGISTER=登録(&R) $SEL_UNREGISTER=解除(&U) $SEL_SPECIFY_URL=URLを指定する $SEL_ADD=追加(&A) $SEL_URL_DELETE=削除(&D) $SEL_CLOSE=閉じる(&C)"
     TX_URL_LINES=$'ブラウザー全体 (IEXPLORE) は別領域ですでに登録されています。\nこの領域にはページのURLを指定して登録してください。URLは対応するどのブラウザーのページにも有効です。\nURL:'
-    TX_BROWSER_ENTRY="ブラウザーのページ (IEXPLORE)"
+    TX_BROWSER_ENTRY="Webページ (IEXPLORE)"
     TX_URL_BUTTONS="$Q_IDOK=OK $Q_IDCANCEL=キャンセル"
     TX_UNREGISTERED="登録なし"
     TX_MOVE="他の領域で設定している [WORDPAD] の設定を解除し、現在の領域に設定しますか?"
