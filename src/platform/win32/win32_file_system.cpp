@@ -133,11 +133,12 @@ bool Win32FileSystem::ReplaceAtomically(const std::u16string& path, std::string_
   const bool complete = WriteAll(file.get(), bytes) && FlushFileBuffers(file.get()) && CloseAndCheck(file) &&
                         (!exists || (replaced.dwFileAttributes & kKeptAttributes) == 0 ||
                          SetFileAttributesW(Wide(temporary), replaced.dwFileAttributes & kKeptAttributes));
-  // The finished name tells the recovery at start that the content is whole. The last step is
-  // one rename that replaces the target (never ReplaceFileW, which is several steps with a
-  // moment of no file at all).
+  // The finished name tells the recovery at start that the content is whole (one of that number
+  // left by an earlier kill is older than this one and goes). The last step is one rename that
+  // replaces the target (never ReplaceFileW, which is several steps with a moment of no file).
   const std::u16string finished = temporary.substr(0, temporary.size() - 4) + u".ready";
-  if (!complete || !MoveFileExW(Wide(temporary), Wide(finished), MOVEFILE_WRITE_THROUGH)) {
+  if (!complete ||
+      !MoveFileExW(Wide(temporary), Wide(finished), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     file.reset();
     DeleteFileW(Wide(temporary));
     return false;
