@@ -285,7 +285,13 @@ bool PlacementScanner::MoveIntoArea(WindowId window, int displayNumber, int area
   if (registrations_.RegistrationDisplayState != RegistrationDisplayState::Off) {
     return areaTable_.Find(displayNumber) != nullptr;
   }
-  return FitIntoArea(windows_, window, areaTable_, displayNumber, area) == FitOutcome::Fitted;
+  const std::optional<ScreenArea> screenArea = areaTable_.ScreenAreaOf(displayNumber, area);
+  if (!screenArea) return false;
+  const Rect before = fitted_ != nullptr ? windows_.FrameOf(window).windowRect : Rect{};
+  Rect movedTo;
+  if (FitIntoArea(windows_, window, *screenArea, movedTo) != FitOutcome::Fitted) return false;
+  if (fitted_ != nullptr) fitted_->Note(window, AreaRef{displayNumber, area}, before, movedTo);
+  return true;
 }
 
 void PlacementScanner::ForgetWindow(WindowId window) {

@@ -12,6 +12,7 @@
 #include "placement/registered_pattern_display.h"
 #include "placement/scan_change_queue.h"
 #include "placement/scan_outcomes.h"
+#include "placement/fitted_windows.h"
 #include "placement/scanned_windows.h"
 #include "placement/window_system.h"
 #include "placement/window_app_names.h"
@@ -62,6 +63,10 @@ class PlacementScanner {
         scanned_(parts.scannedWindows),
         classifier_(parts.windows, parts.appNames),
         offeredNames_(parts.registeredAppNames) {}
+
+  // From now on every window the scan places is remembered there too (its area, its rectangle,
+  // its size before), as the snap and the hotkeys remember theirs.
+  void RememberPlacementsIn(FittedWindows& fitted) { fitted_ = &fitted; }
 
   // Every top-level window, at once: a full rescan and a scan without deadline.
   void PlacementScan();
@@ -158,6 +163,7 @@ class PlacementScanner {
   BrowserAddressSource& browserAddresses_;
   RegisteredPatternDisplay& patterns_;
   const CGlobalVariable& registrations_;
+  FittedWindows* fitted_ = nullptr;
   const AreaTable& areaTable_;
   ScannedWindowLists& scanned_;
   WindowClassifier classifier_;

@@ -41,6 +41,22 @@ TEST_F(ApplicationScan, PlacesAWindowOfARegisteredApplicationWhenItFirstAppears)
   EXPECT_EQ(scanner.ScanWindow(12), ScanOutcome::Unregistered);
 }
 
+// A placed window is remembered as a fitted one: the hotkeys put it back or bring it to the
+// front, and dragged out of its area it gets back its size.
+TEST_F(ApplicationScan, RemembersEveryPlacedWindowWithItsAreaAndEarlierSize) {
+  FittedWindows fitted;
+  scanner.RememberPlacementsIn(fitted);
+  desktop.Add(11, u"NOTEPAD").frame.windowRect = Rect{100, 100, 740, 580};
+  desktop.Add(12, u"WORDPAD");
+  Scan();
+  ASSERT_NE(fitted.Find(11), nullptr);
+  EXPECT_EQ(fitted.Find(11)->area, (AreaRef{1, 1}));
+  EXPECT_EQ(fitted.Find(11)->fittedRect, kMonitor1TopRight);
+  EXPECT_EQ(fitted.Find(11)->sizeBefore, (Size{640, 480}));
+  EXPECT_EQ(fitted.LastFittedInto({1, 1}), WindowId{11});
+  EXPECT_EQ(fitted.Find(12), nullptr);
+}
+
 TEST_F(ApplicationScan, LeavesARecordedWindowWhereTheUserPutsItWhileItStaysOpen) {
   desktop.Add(11, u"NOTEPAD");
   Scan();

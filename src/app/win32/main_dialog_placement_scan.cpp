@@ -20,6 +20,7 @@ MainDialogPlacementScan::MainDialogPlacementScan(const Parts& parts)
       browserAddresses_(browserReader_, browserWindows_),
       scanner_(PlacementScanner::Parts{parts.windows, appNames_, browserAddresses_, patterns_, parts.registrations,
                                        parts.areaTable, parts.scannedWindows, parts.registeredAppNames}) {
+  scanner_.RememberPlacementsIn(parts.fittedWindows);
   // Without hooks (refused by the system) the first tick still finds the windows that are
   // there at start; later ones are not placed.
   createdToHidden_.Start(EVENT_OBJECT_CREATE, EVENT_OBJECT_HIDE, mainDialog_, kWindowChangedMessage,

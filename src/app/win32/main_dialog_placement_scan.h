@@ -46,6 +46,8 @@ class MainDialogPlacementScan {
     std::vector<std::u16string>& registeredAppNames;
     // While a display change waits for its rebuild nothing is placed (see RunScanTick).
     const DisplayChangeFlags& displayChanges;
+    // Where every placed window is remembered, for the hotkeys and the drag out of an area.
+    FittedWindows& fittedWindows;
   };
   explicit MainDialogPlacementScan(const Parts& parts);
   MainDialogPlacementScan(const MainDialogPlacementScan&) = delete;
