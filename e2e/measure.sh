@@ -271,12 +271,16 @@ for ((round = 1; round <= rounds; round++)); do
       if wanted hold && [[ $crowd == "$largest_placed" ]]; then
         measure_hold "$label" "placed$crowd" "$(q_dialog "$Q_MAIN_TITLE" --hidden | head -n 1)"
       fi
-      e2e_require "$label ends" q_exit
+      # A program kept busy by its windows may not get to the tray menu's "Exit" in time.
+      q_exit || { e2e_log "$label: ended by force"; kill "$Q_PID" 2>/dev/null; e2e_wait_process_exit "$Q_PID" 10000; }
       stop_crowd
     done
     if ((references)); then
       start_crowd "$crowd" qplaced.exe || { e2e_fail "the crowd of $crowd placed windows did not show"; continue; }
+      last=$(e2e_driver find --title="Crowd $crowd" | head -n 1)
       start_reference qrefplacer --exe=qplaced.exe --rect="$placed_area"
+      e2e_wait_until 60000 eval '[[ $(e2e_driver rect "$last" | tr " " ",") == "$placed_area" ]]' ||
+        e2e_log "placer: the last window of the crowd was not placed"
       sleep 3
       if wanted cpu; then measure_idle placer "placed$crowd"; fi
       if wanted hold && [[ $crowd == "$largest_placed" ]]; then

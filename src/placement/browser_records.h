@@ -3,9 +3,9 @@
 #include <list>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
+#include "placement/window_rota.h"
 #include "platform/window_id.h"
 #include "registration/fitted_browser.h"
 
@@ -24,9 +24,14 @@ class BrowserRecords {
   BrowserRecords(BrowserRecords&&) = default;
   BrowserRecords& operator=(BrowserRecords&&) = default;
 
-  void AddBrowser(WindowId window) { browsers_.insert(window); }
-  bool AnyBrowser() const { return !browsers_.empty(); }
-  std::vector<WindowId> Browsers() const { return {browsers_.begin(), browsers_.end()}; }
+  void AddBrowser(WindowId window) { browsers_.Add(window); }
+  bool AnyBrowser() const { return !browsers_.Empty(); }
+  std::vector<WindowId> Browsers() const { return browsers_.Windows(); }
+  // The next `count` browser windows in turn (WindowRota::Turn).
+  template <typename Visit>
+  void TurnBrowsers(std::size_t count, Visit visit) {
+    browsers_.Turn(count, visit);
+  }
 
   // The URL with which the window was fitted; false when it was not.
   bool LookupFitted(WindowId window, std::u16string& url) const;
@@ -36,13 +41,13 @@ class BrowserRecords {
   void Unfit(WindowId window);
   // The window is no browser window known to the scan any more.
   void Forget(WindowId window) {
-    browsers_.erase(window);
+    browsers_.Remove(window);
     Unfit(window);
   }
   std::vector<FittedIE> Fitted() const { return {fitted_.begin(), fitted_.end()}; }
 
  private:
-  std::unordered_set<WindowId> browsers_;
+  WindowRota browsers_;
   std::list<FittedIE> fitted_;
   std::unordered_map<WindowId, std::list<FittedIE>::iterator> index_;
 };

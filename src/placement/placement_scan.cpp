@@ -93,7 +93,7 @@ bool PlacementScanner::BrowsersPolled() const {
 }
 
 void PlacementScanner::Tick(ScanDeadline& deadline) {
-  if (BrowsersPolled()) browsersDue_ = true;
+  if (BrowsersPolled()) browsersPolled_ = true;
   foregroundEvents_.Tick();
   // Without foreground events the foreground window is looked at by the ticks.
   if (foregroundEvents_.Missing() && AnyRecorded()) foregroundPolled_ = true;
@@ -115,6 +115,8 @@ bool PlacementScanner::ScanChanges(ScanDeadline& deadline) {
   const bool registrationsChanged = std::exchange(settingsDue_, false) && RegistrationsChanged();
   const bool areasChanged = AreasChanged();
   const bool browsersDue = std::exchange(browsersDue_, false) && browserRecords_.AnyBrowser() && ClaimNeedsAddress();
+  const bool browsersPolled =
+      std::exchange(browsersPolled_, false) && browserRecords_.AnyBrowser() && ClaimNeedsAddress();
   const bool foregroundDue = std::exchange(foregroundDue_, false);
   const bool foregroundPolled = std::exchange(foregroundPolled_, false);
   if (offeredNames_.Stale()) {
@@ -124,8 +126,8 @@ bool PlacementScanner::ScanChanges(ScanDeadline& deadline) {
     for (const auto& entry : known_) offeredNames_.Note(entry.second.name);
   }
   queue_.BeginScan();
-  if (!queue_.HasChanges() && !registrationsChanged && !areasChanged && !browsersDue && !foregroundDue &&
-      !foregroundPolled) {
+  if (!queue_.HasChanges() && !registrationsChanged && !areasChanged && !browsersDue && !browsersPolled &&
+      !foregroundDue && !foregroundPolled) {
     return false;
   }
   ScanInProgress inProgress(scanning_);
@@ -143,7 +145,11 @@ bool PlacementScanner::ScanChanges(ScanDeadline& deadline) {
     if (deadline.Passed()) break;
   }
   ReopenDecisions(registrationsChanged, areasChanged);
-  if (browsersDue) DecideBrowsersAgain();
+  if (browsersDue) {
+    DecideBrowsersAgain();
+  } else if (browsersPolled) {
+    DecidePolledBrowsersAgain();
+  }
   DecideForegroundAgain(registrationsChanged || areasChanged || foreground_ != previousForeground ||
                         foregroundDue);
   PruneGoneWindows();
@@ -153,6 +159,20 @@ bool PlacementScanner::ScanChanges(ScanDeadline& deadline) {
 
 void PlacementScanner::DecideBrowsersAgain() {
   for (const WindowId window : browserRecords_.Browsers()) {
+    const auto found = known_.find(window);
+    if (found != known_.end() && decided_.count(window) == 0) {
+      TraceDecision("scan browser again", OutcomeName(Decide(window, found->second.name)), window);
+    }
+  }
+}
+
+void PlacementScanner::DecidePolledBrowsersAgain() {
+  std::vector<WindowId> turn;
+  browserRecords_.TurnBrowsers(kPolledBrowsersPerTick, [&turn](WindowId window) {
+    turn.push_back(window);
+    return true;
+  });
+  for (const WindowId window : turn) {
     const auto found = known_.find(window);
     if (found != known_.end() && decided_.count(window) == 0) {
       TraceDecision("scan browser again", OutcomeName(Decide(window, found->second.name)), window);

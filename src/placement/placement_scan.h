@@ -112,6 +112,9 @@ class PlacementScanner {
   // event or a message comes.
   bool HasPendingWork() const;
 
+  // Browsers asked for their page at a tick where no title changes are reported.
+  static constexpr std::size_t kPolledBrowsersPerTick = 16;
+
   // One window, looked at afresh, for a scan in progress.
   ScanOutcome ScanWindow(WindowId window);
   // The URL with which the scans recorded the browser window; false when they did not.
@@ -148,6 +151,8 @@ class PlacementScanner {
   // Decides again, from what was kept, about windows whose outcome the change may alter.
   void ReopenDecisions(bool registrationsChanged, bool areasChanged);
   void DecideBrowsersAgain();
+  // Where no title changes are reported: the next few browsers in turn, at each tick.
+  void DecidePolledBrowsersAgain();
   void DecideForegroundAgain(bool always);
   // Forgets windows that are gone, when many may have piled up without destroy events.
   void PruneGoneWindows();
@@ -176,8 +181,10 @@ class PlacementScanner {
   // Whether foreground changes are reported; where they are found missing, the ticks look at the
   // foreground window while windows are recorded.
   EventDetection foregroundEvents_;
-  // The browser windows are decided about by the next scan.
+  // The browser windows are decided about by the next scan: all of them (addresses arrived, the
+  // foreground changed), or the next few in turn (a tick without title-change events).
   bool browsersDue_ = false;
+  bool browsersPolled_ = false;
   // The foreground window is decided about by the next scan (its event came), or looked at by it
   // and decided about when it changed (the ticks look where no events come).
   bool foregroundDue_ = false;

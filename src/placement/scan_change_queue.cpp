@@ -12,41 +12,6 @@ constexpr int kUnnamedRetries = 3;
 
 }  // namespace
 
-void ScanChangeQueue::Rota::Add(WindowId window) {
-  if (slots_.emplace(window, windows_.size()).second) windows_.push_back(window);
-}
-
-void ScanChangeQueue::Rota::Remove(WindowId window) {
-  const auto found = slots_.find(window);
-  if (found == slots_.end()) return;
-  const std::size_t slot = found->second;
-  slots_.erase(found);
-  if (slot + 1 != windows_.size()) {
-    windows_[slot] = windows_.back();
-    slots_[windows_[slot]] = slot;
-  }
-  windows_.pop_back();
-}
-
-void ScanChangeQueue::Rota::Clear() {
-  windows_.clear();
-  slots_.clear();
-  next_ = 0;
-}
-
-template <typename Visit>
-void ScanChangeQueue::Rota::Turn(std::size_t count, Visit visit) {
-  // Each window at most once a turn. A visit may remove the window visited: the one moved into
-  // its slot is visited next.
-  const std::size_t turn = std::min(count, windows_.size());
-  for (std::size_t visited = 0; visited < turn && !windows_.empty(); ++visited) {
-    if (next_ >= windows_.size()) next_ = 0;
-    const WindowId window = windows_[next_];
-    if (!visit(window)) return;
-    if (next_ < windows_.size() && windows_[next_] == window) ++next_;
-  }
-}
-
 void ScanChangeQueue::EventsArrived() {
   hiddenWatch_.Clear();
   recordedWatch_.Clear();

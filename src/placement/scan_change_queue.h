@@ -8,6 +8,7 @@
 
 #include "placement/window_system.h"
 #include "placement/event_detection.h"
+#include "placement/window_rota.h"
 #include "platform/window_id.h"
 
 namespace quadrelle {
@@ -91,22 +92,6 @@ class ScanChangeQueue {
   static constexpr std::size_t kWatchedPerTick = 16;
 
  private:
-  // Windows looked at in turn, a few at a time; adding and removing take constant time.
-  class Rota {
-   public:
-    void Add(WindowId window);
-    void Remove(WindowId window);
-    void Clear();
-    bool Empty() const { return windows_.empty(); }
-    // Up to `count` windows, starting where the last turn ended.
-    template <typename Visit>
-    void Turn(std::size_t count, Visit visit);
-
-   private:
-    std::vector<WindowId> windows_;
-    std::unordered_map<WindowId, std::size_t> slots_;
-    std::size_t next_ = 0;
-  };
   void EventsArrived();
 
   std::deque<WindowId> order_;
@@ -120,8 +105,8 @@ class ScanChangeQueue {
   EventDetection showEvents_;
   // While show and hide events are not known to come: hidden windows that could be placed once
   // shown, and recorded windows that may be hidden.
-  Rota hiddenWatch_;
-  Rota recordedWatch_;
+  WindowRota hiddenWatch_;
+  WindowRota recordedWatch_;
 };
 
 }  // namespace quadrelle

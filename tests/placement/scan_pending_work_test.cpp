@@ -2,6 +2,7 @@
 // the system does not report windows being shown, which costs the same per tick whatever the
 // number of placed windows.
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,22 @@ TEST_F(ScanPendingWork, WithoutTitleEventsTheTicksGoOnWhileABrowserIsClaimedByAd
   scanner.WindowRenamed(31);
   ScanChanges();
   EXPECT_FALSE(scanner.HasPendingWork());
+}
+
+TEST_F(ScanPendingWork, WithoutTitleEventsATickAsksAFewBrowsersForTheirPageAndInTurnAllOfThem) {
+  for (WindowId id = 100; id < 140; ++id) desktop.Add(id, u"IEXPLORE").address = u"http://example.com/news/today";
+  Scan();
+  scanner.ForegroundChanged();
+  ScanChanges();
+  std::set<std::string> asked;
+  for (int tick = 0; tick < 3; ++tick) {
+    desktop.journal.clear();
+    TickAndScan();
+    const std::vector<std::string> requests = desktop.Entries("address");
+    EXPECT_LE(requests.size(), PlacementScanner::kPolledBrowsersPerTick);
+    asked.insert(requests.begin(), requests.end());
+  }
+  EXPECT_EQ(asked.size(), 40u);
 }
 
 TEST_F(ScanPendingWork, UntilShowEventsAreFoundMissingTheTicksAskNothingAboutPlacedOrHiddenWindows) {
