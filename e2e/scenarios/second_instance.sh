@@ -9,7 +9,10 @@ e2e_begin second_instance desktop
 e2e_require "the first instance starts" q_start
 first_pid=$Q_PID
 e2e_require "its tray icon appears" q_wait_tray_icon
-windows_before=$(e2e_driver windows --exe="$Q_EXE" | e2e_field hwnd | sort)
+# The first instance's windows, without the monitor number marks that opening Pattern Settings
+# adds.
+own_windows() { e2e_driver windows --exe="$Q_EXE" | grep -v $'\tclass=OmbrelQuadrelleMonitorNumber\t' | e2e_field hwnd | sort; }
+windows_before=$(own_windows)
 first_windows_pid=$(e2e_driver windows --exe="$Q_EXE" | e2e_field pid | head -n 1)
 # Visible windows of the program that belong to another process than the first instance.
 second_instance_windows() { q_visible_windows | grep -Pv "\tpid=$first_windows_pid\t"; }
@@ -42,8 +45,7 @@ e2e_check "the dialog is hidden again" q_dialog_gone "$Q_MAIN_TITLE"
 
 e2e_check "the first instance is still running" e2e_process_running "$first_pid"
 e2e_equal "one process of the program is left" 1 "$(q_process_count)"
-e2e_equal "the first instance's windows are unchanged" "$windows_before" \
-  "$(e2e_driver windows --exe="$Q_EXE" | e2e_field hwnd | sort)"
+e2e_equal "the first instance's windows are unchanged" "$windows_before" "$(own_windows)"
 e2e_equal "one tray icon of the program" 1 "$(e2e_driver tray-icons --tip="$Q_TIP" | grep -c '^tip=')"
 e2e_check "the first instance still answers its tray icon" q_open_tray_menu
 e2e_check "its menu closes with [Esc]" q_dismiss_tray_menu
