@@ -68,10 +68,11 @@ class BenchDesktop : public WindowSystem,
   void StartScan() override {}
   std::u16string AppNameOfWindow(WindowId w) override { return ++queries, At(w).appName; }
   std::optional<std::u16string> BrowserUrlOfWindow(WindowId w, BrowserFamily) override { return At(w).address; }
-  void EnsureRegisteredPattern(int displayNumber, int patternNumber) override {
+  bool EnsureRegisteredPattern(int displayNumber, int patternNumber) override {
     benchmark::DoNotOptimize(displayNumber + patternNumber);
+    return false;
   }
-  bool IsPatternListed(int) override { return true; }
+  bool IsPatternListed(int) const override { return true; }
 
   void Add(const BenchWindow& window) { windows_.push_back(window); }
   WindowId Count() const { return windows_.size(); }

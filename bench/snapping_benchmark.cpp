@@ -32,8 +32,7 @@ constexpr WindowId kDragged = 77;
 void HookMouseMove(benchmark::State& state, bool crossing) {
   const auto monitors = static_cast<int>(state.range(0));
   RunningState dialog;
-  dialog.isTitleDragging = true;
-  dialog.isShiftDown = true;
+  CGlobalVariable registrations;
   Journal journal;
   FakeWindowSystem windows{journal};
   windows.Add(kDragged).beingMoved = true;
@@ -44,12 +43,16 @@ void HookMouseMove(benchmark::State& state, bool crossing) {
     overlays.grids.push_back(std::make_unique<FakeGridOverlay>(journal, i + 1, monitor));
     overlays.grids.back()->area = monitor;
   }
-  overlays.Grid(0).visible = true;
   FakeSnapHost host{journal};
   for (std::size_t i = 0; i < overlays.Count(); ++i) {
     host.monitors.push_back({overlays.Grid(i).MonitorRect(), overlays.Grid(i).DisplayNumber()});
   }
-  ShiftDragSnapping snapping(dialog, windows, overlays, host);
+  OverlayDisplay display(dialog, overlays, registrations);
+  ShiftDragSnapping snapping(dialog, windows, overlays, display, host);
+  // A title-bar drag with [Shift] held.
+  snapping.OnHookMouse(HookMouseEvent{HookMouseKind::TitlePress, Point{100, 10}});
+  snapping.OnHookKey(HookKeyEvent{static_cast<std::uint32_t>(kVirtualKeyShift), true});
+  overlays.Grid(0).visible = true;
   int step = 0;
   for (auto _ : state) {
     const Point at{crossing && (step++ & 1) ? 2000 : 100, 10};
@@ -92,6 +95,8 @@ struct FitWorld {
   FakeWindowSystem windows{journal};
   FakeGridOverlayList overlays;
   FakeSnapHost host{journal};
+  CGlobalVariable registrations;
+  OverlayDisplay display{dialog, overlays, registrations};
   AreaTable table;
   FittedWindows fitted;
 };
@@ -99,10 +104,10 @@ struct FitWorld {
 // The button goes up with [Shift] held over the shown overlay: the fit, the hide and the timer.
 void BM_SnapOnButtonUp(benchmark::State& state) {
   FitWorld world(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  world.dialog.isShiftDown = true;
-  ShiftDragSnapping snapping(world.dialog, world.windows, world.overlays, world.host, world.table, world.fitted);
+  ShiftDragSnapping snapping(world.dialog, world.windows, world.overlays, world.display, world.host, world.table,
+                             world.fitted);
+  snapping.OnHookKey(HookKeyEvent{static_cast<std::uint32_t>(kVirtualKeyShift), true});
   for (auto _ : state) {
-    world.dialog.isTitleDragging = true;
     world.overlays.Grid(0).visible = true;
     benchmark::DoNotOptimize(snapping.OnHookMouse(HookMouseEvent{HookMouseKind::ButtonUp, Point{400, 300}}));
     world.journal.clear();
@@ -111,7 +116,7 @@ void BM_SnapOnButtonUp(benchmark::State& state) {
 
 void Hotkey(benchmark::State& state, HotkeyAction action) {
   FitWorld world(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  KeyboardFitting keyboard(world.dialog, world.table, world.windows, world.host, world.fitted);
+  KeyboardFitting keyboard(world.display, world.table, world.windows, world.host, world.fitted);
   for (auto _ : state) {
     benchmark::DoNotOptimize(keyboard.OnHotkey(action));
     world.journal.clear();

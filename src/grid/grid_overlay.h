@@ -10,7 +10,7 @@
 
 namespace quadrelle {
 
-// What the snapping and the main dialog need of one monitor's grid window, so that the
+// What the overlay display, the snapping and the main dialog need of one monitor's grid window, so that the
 // decisions around it can run without real windows.
 class GridOverlay {
  public:
@@ -32,9 +32,8 @@ class GridOverlay {
   // Shows the pattern's name over the overlay for a moment (the wheel turned to it).
   virtual void ShowPatternName(const std::u16string& name) = 0;
 
-  // Makes the window hold the pattern and recomputes its areas; `save` also records it as the
-  // monitor's applied pattern in the configuration.
-  virtual void ApplyPattern(const Pattern& pattern, bool save, bool repaint) = 0;
+  // Makes the window hold the pattern and recomputes its areas, which go to the area table.
+  virtual void ApplyPattern(const Pattern& pattern, bool repaint) = 0;
   // The layout area around a screen point, limited to the work area, with that work area.
   virtual ScreenArea AreaAtPoint(Point screenPoint) = 0;
 };

@@ -64,10 +64,6 @@ struct RunningState {
   // "OverlayKey": "Shift", "Ctrl" or "Alt"; anything else counts as "Shift".
   std::u16string overlayKey = u"Shift";
 
-  // Shift-drag state kept from the hook messages.
-  bool isTitleDragging = false;
-  bool isShiftDown = false;
-
   // Number of monitor slots in use.
   int SlotCount() const { return monitorCount < kMaxMonitorSlots ? (monitorCount < 0 ? 0 : monitorCount) : kMaxMonitorSlots; }
 

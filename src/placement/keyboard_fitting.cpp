@@ -19,7 +19,7 @@ std::optional<Direction> DirectionOf(HotkeyAction action) {
 }  // namespace
 
 HotkeyOutcome KeyboardFitting::OnHotkey(HotkeyAction action) {
-  if (state_.isEditing || host_.RegistrationDisplayState() != RegistrationDisplayState::Off) return HotkeyOutcome::Blocked;
+  if (display_.IsBlocked()) return HotkeyOutcome::Blocked;
   if (action == HotkeyAction::PutBack) return PutEveryWindowBack();
   if (const auto direction = DirectionOf(action)) return FitForegroundBeside(*direction);
   const int number = AreaNumberOf(action).value_or(1);

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "grid/overlay_display.h"
 #include "model/gesture_options.h"
-#include "model/running_state.h"
 #include "patterns/area_table.h"
 #include "placement/area_neighbours.h"
 #include "placement/fitted_windows.h"
@@ -21,9 +21,11 @@ namespace quadrelle {
 // shows, as the area table holds them.
 class KeyboardFitting {
  public:
-  KeyboardFitting(RunningState& state, const AreaTable& areas, WindowSystem& windows, SnapHost& host,
+  // `display` says when a divider edit or registration mode holds the grid windows: no hotkey
+  // moves a window then.
+  KeyboardFitting(const OverlayDisplay& display, const AreaTable& areas, WindowSystem& windows, SnapHost& host,
                   FittedWindows& fitted)
-      : state_(state), areas_(areas), windows_(windows), host_(host), fitted_(fitted) {}
+      : display_(display), areas_(areas), windows_(windows), host_(host), fitted_(fitted) {}
 
   HotkeyOutcome OnHotkey(HotkeyAction action);
   // Every window fitted or placed into an area that still exists goes back to it (after sleep
@@ -47,7 +49,7 @@ class KeyboardFitting {
   // else the one its rectangle lies in.
   std::optional<AreaRef> CurrentAreaOf(WindowId window);
 
-  RunningState& state_;
+  const OverlayDisplay& display_;
   const AreaTable& areas_;
   WindowSystem& windows_;
   SnapHost& host_;

@@ -241,7 +241,7 @@ ScanOutcome PlacementScanner::ApplicationStep(WindowId window, const std::u16str
   // Copied: showing the pattern runs code of the grid windows before the move.
   const CGlobalVariable::RegAppList registration = *found;
   if (!patterns_.IsPatternListed(registration.pattern)) return ScanOutcome::NoSuchPattern;
-  EnsureRegisteredPattern(registration.monitor, registration.pattern);
+  patterns_.EnsureRegisteredPattern(registration.monitor, registration.pattern);
   if (!MoveIntoArea(window, registration.monitor, registration.area)) return ScanOutcome::NoSuchArea;
   Record(window);
   return ScanOutcome::Placed;
@@ -250,7 +250,7 @@ ScanOutcome PlacementScanner::ApplicationStep(WindowId window, const std::u16str
 void PlacementScanner::EnsurePatternsOfApp(const std::u16string& name) {
   if (const CGlobalVariable::RegAppList* found = index_.FindApp(name)) {
     const CGlobalVariable::RegAppList registration = *found;
-    EnsureRegisteredPattern(registration.monitor, registration.pattern);
+    patterns_.EnsureRegisteredPattern(registration.monitor, registration.pattern);
   }
 }
 
@@ -277,26 +277,20 @@ ScanOutcome PlacementScanner::BrowserStep(WindowId window, const std::u16string&
     return ScanOutcome::BrowserUnclaimed;
   }
   if (known && previous == claim->recordedText) {
-    if (foreground_ == window) EnsureRegisteredPattern(claim->monitor, claim->pattern);
+    if (foreground_ == window) patterns_.EnsureRegisteredPattern(claim->monitor, claim->pattern);
     return ScanOutcome::KeptInPlace;
   }
   if (!patterns_.IsPatternListed(claim->pattern)) {
     browserRecords_.Unfit(window);
     return ScanOutcome::NoSuchPattern;
   }
-  EnsureRegisteredPattern(claim->monitor, claim->pattern);
+  patterns_.EnsureRegisteredPattern(claim->monitor, claim->pattern);
   if (!MoveIntoArea(window, claim->monitor, claim->area)) {
     browserRecords_.Unfit(window);
     return ScanOutcome::NoSuchArea;
   }
   FitBrowser(window, claim->recordedText);
   return ScanOutcome::Placed;
-}
-
-void PlacementScanner::EnsureRegisteredPattern(int displayNumber, int patternNumber) {
-  // Registration mode shows the pattern in which the user picks areas: nothing may switch it.
-  if (registrations_.RegistrationDisplayState != RegistrationDisplayState::Off) return;
-  if (patterns_.IsPatternListed(patternNumber)) patterns_.EnsureRegisteredPattern(displayNumber, patternNumber);
 }
 
 bool PlacementScanner::MoveIntoArea(WindowId window, int displayNumber, int area) {

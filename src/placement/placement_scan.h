@@ -5,11 +5,11 @@
 #include <unordered_set>
 #include <vector>
 
+#include "grid/registered_pattern_display.h"
 #include "patterns/area_table.h"
 #include "placement/browser_address_source.h"
 #include "placement/browser_records.h"
 #include "placement/offered_app_names.h"
-#include "placement/registered_pattern_display.h"
 #include "placement/scan_change_queue.h"
 #include "placement/scan_outcomes.h"
 #include "placement/fitted_windows.h"
@@ -143,8 +143,6 @@ class PlacementScanner {
   ScanOutcome BrowserStep(WindowId window, const std::u16string& name, BrowserFamily family);
   // Names are registered once, so this shows at most one pattern.
   void EnsurePatternsOfApp(const std::u16string& name);
-  // Shows the registered pattern, except in registration mode and for patterns not listed.
-  void EnsureRegisteredPattern(int displayNumber, int patternNumber);
   void ForgetWindow(WindowId window);
   void Record(WindowId window);
   void FitBrowser(WindowId window, const std::u16string& url);

@@ -37,12 +37,10 @@ std::uint32_t ShiftDragSnapping::OverlayVirtualKey() const {
   return VirtualKeyOf(ParseOverlayKey(state_.overlayKey).value_or(OverlayKey::Shift));
 }
 
-bool ShiftDragSnapping::IsBlocked() { return state_.isEditing || host_.RegistrationDisplayState() != RegistrationDisplayState::Off; }
-
 SnapMouseOutcome ShiftDragSnapping::OnHookMouse(const HookMouseEvent& event) {
   if (event.kind == HookMouseKind::Wheel) {
-    if (IsBlocked()) return SnapMouseOutcome::Blocked;
-    if (!state_.isTitleDragging || !IsAnyGridWindowVisible()) return SnapMouseOutcome::NothingToFollow;
+    if (display_.IsBlocked()) return SnapMouseOutcome::Blocked;
+    if (!titleDragging_ || !display_.IsAnyVisible()) return SnapMouseOutcome::NothingToFollow;
     const int notches = wheel_.Add(event.wheelDelta);
     // Turned towards the user: the next pattern of the list.
     if (notches == 0 || !TurnPattern(event.screen, -notches)) return SnapMouseOutcome::NothingToFollow;
@@ -51,7 +49,7 @@ SnapMouseOutcome ShiftDragSnapping::OnHookMouse(const HookMouseEvent& event) {
   lastEventPoint_ = event.screen;
   if (event.kind == HookMouseKind::TitlePress || event.kind == HookMouseKind::ButtonUp) overlayWindow_ = kNoWindow;
   if (event.kind == HookMouseKind::TitlePress) {
-    state_.isTitleDragging = true;
+    titleDragging_ = true;
     // A window taken up again is not pulled back into the area of the snap before.
     if (secondFitPending_) host_.StopSnapTimer();
     secondFitPending_ = false;
@@ -62,16 +60,16 @@ SnapMouseOutcome ShiftDragSnapping::OnHookMouse(const HookMouseEvent& event) {
     dragOutWindow_ = kNoWindow;
   }
   if (event.kind == HookMouseKind::ButtonUp) {
-    state_.isTitleDragging = false;
+    titleDragging_ = false;
     dragOutWindow_ = kNoWindow;
   }
 
-  if (IsBlocked()) return SnapMouseOutcome::Blocked;
+  if (display_.IsBlocked()) return SnapMouseOutcome::Blocked;
   if (event.kind == HookMouseKind::ButtonUp) return OnButtonReleased(event.screen);
-  if (state_.isTitleDragging && !state_.isShiftDown) return RestoreSizeWhenDraggedOut(event);
-  if (!state_.isTitleDragging || !state_.isShiftDown) return SnapMouseOutcome::NotShiftDragging;
+  if (titleDragging_ && !shiftDown_) return RestoreSizeWhenDraggedOut(event);
+  if (!titleDragging_ || !shiftDown_) return SnapMouseOutcome::NotShiftDragging;
   const bool starts = event.kind == HookMouseKind::TitlePress;
-  const bool follows = event.kind == HookMouseKind::DragMove && IsAnyGridWindowVisible();
+  const bool follows = event.kind == HookMouseKind::DragMove && display_.IsAnyVisible();
   if (!starts && !follows) return SnapMouseOutcome::NothingToFollow;
   if (follows && overlayWindow_ != kNoWindow) {
     // The window of this drag was looked at when its overlay was first shown: the move only
@@ -145,10 +143,8 @@ bool ShiftDragSnapping::TurnPattern(Point screen, int steps) {
   const auto next = CycledPatternPosition(shown, static_cast<int>(state_.patterns.size()), steps);
   if (!next || *next == shown) return false;
   previewedFrom_.emplace(*display, shown);  // the first turn of this drag keeps what it showed
-  const Pattern& pattern = state_.patterns[static_cast<std::size_t>(*next)];
-  grid->ApplyPattern(pattern, false, true);
-  grid->ShowPatternName(pattern.name);
-  state_.appliedPatterns.Show(*display, *next);
+  display_.ShowPattern(*display, *next, true);
+  grid->ShowPatternName(state_.patterns[static_cast<std::size_t>(*next)].name);
   // A digit's area was one of the pattern shown before.
   if (pickedArea_ && pickedArea_->displayNumber == *display) pickedArea_.reset();
   grid->MarkTargetArea(TargetAreaOf(*grid, screen));
@@ -174,8 +170,9 @@ bool ShiftDragSnapping::ApplyShownPattern() {
   const int shown = state_.appliedPatterns.ShownPosition(*display);
   const Pattern* pattern = PatternAt(state_.patterns, shown);
   if (grid == nullptr || pattern == nullptr) return false;
-  // Saved as the monitor's "SetPattern"; the monitor keeps showing it after the snap.
-  grid->ApplyPattern(*pattern, true, false);
+  // Saved as the monitor's "SetPattern"; the monitor keeps showing it after the snap. The grid
+  // window holds it already.
+  host_.StoreAppliedPattern(*display, pattern->number);
   state_.appliedPatterns.Apply(*display, state_.patterns, shown);
   previewedFrom_.erase(*display);
   grid->MarkTargetArea(pickedArea_ && pickedArea_->displayNumber == *display && areas_ != nullptr
@@ -186,11 +183,9 @@ bool ShiftDragSnapping::ApplyShownPattern() {
 
 void ShiftDragSnapping::EndPatternPreview() {
   for (const auto& [display, position] : previewedFrom_) {
-    GridOverlay* grid = grids_.Find(display);
-    const Pattern* pattern = PatternAt(state_.patterns, position);
-    if (grid == nullptr || pattern == nullptr) continue;
-    grid->ApplyPattern(*pattern, false, grid->IsVisible());
-    state_.appliedPatterns.Show(display, position);
+    // A hidden grid window is painted whole when it is shown next.
+    const GridOverlay* grid = grids_.Find(display);
+    display_.ShowPattern(display, position, grid != nullptr && grid->IsVisible());
   }
   previewedFrom_.clear();
 }
@@ -199,7 +194,7 @@ void ShiftDragSnapping::EndPatternPreview() {
 // went up, once its own move loop is over: a fit before that would be undone by the loop's last
 // move.
 SnapMouseOutcome ShiftDragSnapping::OnButtonReleased(Point screen) {
-  if (!state_.isShiftDown || !IsAnyGridWindowVisible()) return SnapMouseOutcome::NotShiftDragging;
+  if (!shiftDown_ || !display_.IsAnyVisible()) return SnapMouseOutcome::NotShiftDragging;
   snapWindow_ = windows_.ForegroundWindow();
   snapPoint_ = screen;
   releasePending_ = true;
@@ -232,7 +227,7 @@ ReleaseFitOutcome ShiftDragSnapping::OnReleaseWatchTick() {
 
 ReleaseFitOutcome ShiftDragSnapping::FitReleasedWindow() {
   EndReleaseWait();
-  if (IsBlocked() || !IsAnyGridWindowVisible()) return ReleaseFitOutcome::Dropped;
+  if (display_.IsBlocked() || !display_.IsAnyVisible()) return ReleaseFitOutcome::Dropped;
   Snap(snapWindow_, snapPoint_);
   return ReleaseFitOutcome::Fitted;
 }
@@ -247,7 +242,7 @@ void ShiftDragSnapping::Snap(WindowId window, Point screen) {
   snapWindow_ = window;
   snapPoint_ = screen;
   FitSnapped(snapWindow_, snapPoint_);
-  HideAllGridWindows();
+  display_.HideAll();
   // The window may still be settling from the drag: it is fitted once more when this expires.
   host_.StartSnapTimer();
   secondFitPending_ = true;
@@ -289,18 +284,18 @@ WindowId ShiftDragSnapping::WaitForForegroundWindow() {
 
 SnapKeyOutcome ShiftDragSnapping::OnHookKey(const HookKeyEvent& event) {
   const bool overlayKey = event.virtualKey == OverlayVirtualKey();
-  const bool pressedNow = overlayKey && event.pressed && !state_.isShiftDown;
-  if (overlayKey) state_.isShiftDown = event.pressed;
+  const bool pressedNow = overlayKey && event.pressed && !shiftDown_;
+  if (overlayKey) shiftDown_ = event.pressed;
 
-  if (IsBlocked()) return SnapKeyOutcome::Blocked;
-  if (!IsAnyGridWindowVisible()) {
+  if (display_.IsBlocked()) return SnapKeyOutcome::Blocked;
+  if (!display_.IsAnyVisible()) {
     // Pressed after the drag began: the overlay shows from now on.
-    if (pressedNow && state_.isTitleDragging && StartOverlay(lastEventPoint_) == SnapMouseOutcome::OverlayShown) {
+    if (pressedNow && titleDragging_ && StartOverlay(lastEventPoint_) == SnapMouseOutcome::OverlayShown) {
       return SnapKeyOutcome::OverlayShown;
     }
     return SnapKeyOutcome::NoOverlayShown;
   }
-  if (state_.isTitleDragging && state_.isShiftDown && event.pressed) {
+  if (titleDragging_ && shiftDown_ && event.pressed) {
     if (event.virtualKey == kPageUpKey || event.virtualKey == kPageDownKey) {
       return TurnPattern(lastEventPoint_, event.virtualKey == kPageDownKey ? 1 : -1) ? SnapKeyOutcome::PatternTurned
                                                                                      : SnapKeyOutcome::StillDragging;
@@ -314,7 +309,7 @@ SnapKeyOutcome ShiftDragSnapping::OnHookKey(const HookKeyEvent& event) {
   }
   if (releasePending_) {
     // The button went up with [Shift] held: the snap is decided, whatever [Shift] does now.
-    if (!state_.isShiftDown) return SnapKeyOutcome::FitAwaitsMoveEnd;
+    if (!shiftDown_) return SnapKeyOutcome::FitAwaitsMoveEnd;
     // A key message does not wait for the move loop; the second fit corrects what it undoes.
     // It fits where the button went up, as the end of the loop would have.
     const WindowId window = snapWindow_;
@@ -323,51 +318,21 @@ SnapKeyOutcome ShiftDragSnapping::OnHookKey(const HookKeyEvent& event) {
     Snap(window, point);
     return SnapKeyOutcome::Snapped;
   }
-  if (!state_.isShiftDown) {
-    HideAllGridWindows();
+  if (!shiftDown_) {
+    display_.HideAll();
     EndPatternPreview();
     pickedArea_.reset();
     return SnapKeyOutcome::Cancelled;
   }
-  if (state_.isTitleDragging) return SnapKeyOutcome::StillDragging;
+  if (titleDragging_) return SnapKeyOutcome::StillDragging;
 
   Snap(windows_.ForegroundWindow(), lastEventPoint_);
   return SnapKeyOutcome::Snapped;
 }
 
-bool ShiftDragSnapping::IsAnyGridWindowVisible() const {
-  for (std::size_t i = 0; i < grids_.Count(); ++i) {
-    if (grids_.At(i).IsVisible()) return true;
-  }
-  return false;
-}
-
-void ShiftDragSnapping::HideAllGridWindows() {
-  for (std::size_t i = 0; i < grids_.Count(); ++i) {
-    GridOverlay& grid = grids_.At(i);
-    if (!grid.IsVisible()) continue;
-    grid.Hide();
-    host_.SetRegistrationDisplayState(RegistrationDisplayState::Off);
-  }
-}
-
 void ShiftDragSnapping::ShowGridWindowAtPoint(Point screen) {
-  for (std::size_t i = 0; i < grids_.Count(); ++i) {
-    GridOverlay& grid = grids_.At(i);
-    if (!grid.MonitorRect().Contains(screen)) continue;
-    if (grid.IsVisible()) {
-      grid.MarkTargetArea(TargetAreaOf(grid, screen));
-      continue;
-    }
-    ShowRegisteredPatternOfForeground();
-    // Marked before it is shown, so that its first paint already has the mark.
-    grid.MarkTargetArea(TargetAreaOf(grid, screen));
-    grid.ShowForSnapping();
-  }
-  for (std::size_t i = 0; i < grids_.Count(); ++i) {
-    GridOverlay& grid = grids_.At(i);
-    if (!grid.MonitorRect().Contains(screen) && grid.IsVisible()) grid.Hide();
-  }
+  if (!display_.IsShownAt(screen)) ShowRegisteredPatternOfForeground();
+  display_.ShowForSnappingAt(screen, [this, screen](GridOverlay& grid) { return TargetAreaOf(grid, screen); });
 }
 
 std::optional<Rect> ShiftDragSnapping::TargetAreaOf(GridOverlay& grid, Point screen) {
@@ -387,7 +352,7 @@ void ShiftDragSnapping::ShowRegisteredPatternOfForeground() {
   const WindowId foreground = overlayWindow_ != kNoWindow ? overlayWindow_ : windows_.ForegroundWindow();
   if (foreground == kNoWindow || !host_.WasRecordedByLastScan(foreground)) return;
   const auto place = host_.FirstRegistrationNamed(host_.AppNameOfWindow(foreground));
-  if (place) EnsureRegisteredPattern(place->displayNumber, place->patternNumber);
+  if (place) display_.EnsureRegisteredPattern(place->displayNumber, place->patternNumber);
 }
 
 FitOutcome ShiftDragSnapping::FitWindowAtPoint(WindowId window, Point screen) {
@@ -407,20 +372,6 @@ FitOutcome ShiftDragSnapping::FitWindowAtPoint(WindowId window, Point screen) {
     if (const auto fittedArea = AreaOfWindow(*areas_, area.rect)) fitted_->Note(window, *fittedArea, before, movedTo);
   }
   return outcome;
-}
-
-bool ShiftDragSnapping::EnsureRegisteredPattern(int displayNumber, int patternPosition) {
-  // The edited grid window holds unsaved dividers, and "Save" writes over the pattern it holds.
-  if (state_.isEditing) return false;
-  if (state_.appliedPatterns.ShownPosition(displayNumber) == patternPosition) return false;
-  // A registration kept from a pattern that no longer exists names no layout to show.
-  const Pattern* pattern = PatternAt(state_.patterns, patternPosition);
-  if (pattern == nullptr) return false;
-  GridOverlay* grid = grids_.Find(displayNumber);
-  if (grid == nullptr) return false;
-  grid->ApplyPattern(*pattern, false, true);
-  state_.appliedPatterns.Show(displayNumber, patternPosition);
-  return true;
 }
 
 }  // namespace quadrelle

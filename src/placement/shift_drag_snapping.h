@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "grid/grid_overlay.h"
+#include "grid/overlay_display.h"
 #include "hook/hook_messages.h"
 #include "model/running_state.h"
 #include "patterns/area_table.h"
@@ -26,14 +27,24 @@ namespace quadrelle {
 // has ended.
 class ShiftDragSnapping {
  public:
-  ShiftDragSnapping(RunningState& state, WindowSystem& windows, GridOverlayList& grids, SnapHost& host)
-      : state_(state), windows_(windows), grids_(grids), host_(host) {}
+  // What the grid windows show is the display's to decide (the overlay, hide-all, registered
+  // patterns, the blocking rule); the snapping turns the patterns of the monitor under a drag
+  // and marks its areas on `grids`, and finds there the area a window is fitted into.
+  ShiftDragSnapping(RunningState& state, WindowSystem& windows, GridOverlayList& grids, OverlayDisplay& display,
+                    SnapHost& host)
+      : state_(state), windows_(windows), grids_(grids), display_(display), host_(host) {}
   // With the area table and the record of fitted windows: the digits pick an area by number,
   // and every snap is remembered, so that a fitted window dragged out gets its size back and
   // the hotkeys find it.
-  ShiftDragSnapping(RunningState& state, WindowSystem& windows, GridOverlayList& grids, SnapHost& host,
-                    const AreaTable& areas, FittedWindows& fitted)
-      : state_(state), windows_(windows), grids_(grids), host_(host), areas_(&areas), fitted_(&fitted) {}
+  ShiftDragSnapping(RunningState& state, WindowSystem& windows, GridOverlayList& grids, OverlayDisplay& display,
+                    SnapHost& host, const AreaTable& areas, FittedWindows& fitted)
+      : state_(state),
+        windows_(windows),
+        grids_(grids),
+        display_(display),
+        host_(host),
+        areas_(&areas),
+        fitted_(&fitted) {}
 
   // HookMouseMessage, decoded. The overlay and the fit follow the event's own point. The wheel
   // during a drag with the overlay shown shows the next (towards the user) or previous pattern
@@ -54,21 +65,15 @@ class ShiftDragSnapping {
   // The release watch's timer: the released window's move loop may have ended unannounced.
   ReleaseFitOutcome OnReleaseWatchTick();
 
-  bool IsAnyGridWindowVisible() const;
-  // Hides every visible grid window; hiding one also ends registration mode.
-  void HideAllGridWindows();
-  // Shows the grid window of the monitor containing the point with the area around the point
-  // marked, then hides the others: the overlay is never missing while the cursor crosses.
+  // Shows the overlay of the monitor containing the point, first switching it to the pattern
+  // in which a dragged window of a registered application was registered.
   void ShowGridWindowAtPoint(Point screen);
   // Fits the window into the layout area around the point (FitIntoArea), unless the gesture
   // leaves it alone.
   FitOutcome FitWindowAtPoint(WindowId window, Point screen);
-  // Shows pattern position `patternPosition` on monitor `displayNumber` without saving it;
-  // true when the monitor's grid window changed pattern.
-  bool EnsureRegisteredPattern(int displayNumber, int patternPosition);
-  // The pattern list has that position.
-  bool IsPatternListed(int patternPosition) const { return PatternAt(state_.patterns, patternPosition) != nullptr; }
-
+  // What the hook messages told so far: a title-bar drag is under way, the overlay key is held.
+  bool IsTitleDragging() const { return titleDragging_; }
+  bool IsShiftDown() const { return shiftDown_; }
   WindowId SnapWindow() const { return snapWindow_; }
   Point SnapPoint() const { return snapPoint_; }
   bool IsReleaseFitPending() const { return releasePending_; }
@@ -79,7 +84,6 @@ class ShiftDragSnapping {
   static constexpr int kReleaseWatchTicks = 50;
 
  private:
-  bool IsBlocked();
   // The overlay key's virtual key.
   std::uint32_t OverlayVirtualKey() const;
   // Shows the overlay for the window in front, dragged at the point, or tells why not.
@@ -108,7 +112,10 @@ class ShiftDragSnapping {
   RunningState& state_;
   WindowSystem& windows_;
   GridOverlayList& grids_;
+  OverlayDisplay& display_;
   SnapHost& host_;
+  bool titleDragging_ = false;
+  bool shiftDown_ = false;  // the overlay key, [Shift] unless set otherwise
   const AreaTable* areas_ = nullptr;
   FittedWindows* fitted_ = nullptr;
   WheelNotches wheel_;

@@ -5,7 +5,6 @@
 
 #include "platform/geometry.h"
 #include "platform/window_id.h"
-#include "registration/registration_display_state.h"
 
 namespace quadrelle {
 
@@ -34,9 +33,9 @@ class SnapHost {
   // also told through OnWindowMoveEnded.
   virtual void StartReleaseWatch(WindowId window) = 0;
   virtual void StopReleaseWatch() = 0;
-
-  virtual quadrelle::RegistrationDisplayState RegistrationDisplayState() = 0;
-  virtual void SetRegistrationDisplayState(quadrelle::RegistrationDisplayState state) = 0;
+  // Writes the pattern as the monitor's "SetPattern"; a failed write leaves the pattern
+  // applied in memory, and the next save of the monitor writes it again.
+  virtual void StoreAppliedPattern(int displayNumber, int patternNumber) = 0;
 
   // The window was recorded by the last placement scan.
   virtual bool WasRecordedByLastScan(WindowId window) = 0;

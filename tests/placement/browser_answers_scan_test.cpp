@@ -29,10 +29,13 @@ constexpr Rect kSportArea{2560, 0, 3200, 1024};  // monitor 2, area 1
 
 struct BrowserAnswersScan : ::testing::Test {
   AreaTable table;
-  FakeScanDesktop desktop{table};
+  CGlobalVariable registrations;
+  RunningState state;
+  testing::FakeGridOverlayList noGrids;
+  OverlayDisplay display{state, noGrids, registrations};
+  FakeScanDesktop desktop{table, display};
   FakeBrowserReader reader;
   PacedBrowserAddresses addresses{reader, reader};
-  CGlobalVariable registrations;
   ScannedWindowLists scanned;
   std::vector<std::u16string> appNames;
   PlacementScanner scanner{

@@ -27,7 +27,7 @@ constexpr std::uint32_t kPageUp = 0x21, kPageDown = 0x22, kEnter = 0x0D, kCtrl =
 struct GestureFixture : testing::SnapFixture {
   AreaTable table;
   FittedWindows fitted;
-  ShiftDragSnapping snapping{state, windows, grids, host, table, fitted};
+  ShiftDragSnapping snapping{state, windows, grids, display, host, table, fitted};
 
   GestureFixture() {
     table.Replace(MonitorAreas{1, 0, 0, {{0, 0, 960, 540}, {960, 0, 1920, 540}, {960, 540, 1920, 1080}, {0, 540, 960, 1080}}, kMonitor1});
@@ -35,7 +35,7 @@ struct GestureFixture : testing::SnapFixture {
   }
   // [Shift] held, the window taken by its title bar on monitor 1: its overlay shows.
   void StartShiftDrag() {
-    state.isShiftDown = true;
+    snapping.OnHookKey(testing::ShiftKey(true));
     EXPECT_EQ(snapping.OnHookMouse(TitlePress(Point{400, 10})), SnapMouseOutcome::OverlayShown);
     journal.clear();
   }
@@ -80,7 +80,7 @@ TEST(DragGestures, PageKeysTurnAsTheWheelAndWrapAround) {
 TEST(DragGestures, TheWheelDoesNothingWithoutAShownOverlay) {
   GestureFixture f;
   EXPECT_EQ(f.snapping.OnHookMouse(Wheel({500, 300}, -120)), SnapMouseOutcome::NothingToFollow);
-  f.state.isTitleDragging = true;  // a drag without [Shift]
+  f.snapping.OnHookMouse(TitlePress({500, 300}));  // a drag without [Shift]
   EXPECT_EQ(f.snapping.OnHookMouse(Wheel({500, 300}, -120)), SnapMouseOutcome::NothingToFollow);
   EXPECT_TRUE(f.journal.empty());
 }
@@ -90,7 +90,7 @@ TEST(DragGestures, EnterAppliesTheShownPatternAndItStays) {
   f.StartShiftDrag();
   f.snapping.OnHookMouse(Wheel({500, 300}, -240));
   EXPECT_EQ(f.snapping.OnHookKey(KeyDown(kEnter)), SnapKeyOutcome::PatternApplied);
-  EXPECT_EQ(f.journal, (Journal{"apply pattern 2 on grid 1 repainting", "apply pattern 2 on grid 1 saving"}));
+  EXPECT_EQ(f.journal, (Journal{"apply pattern 2 on grid 1 repainting", "store pattern 2 of monitor 1"}));
   EXPECT_EQ(f.state.appliedPatterns.AppliedNumber(1), 2);
   f.journal.clear();
   f.snapping.OnHookMouse(ButtonUp({500, 300}));
@@ -138,7 +138,7 @@ TEST(DragGestures, TheOverlayKeyMayComeAfterThePressAndMayBeCtrl) {
     f.state.overlayKey = u"Ctrl";
     f.snapping.OnHookMouse(TitlePress({400, 10}));
     EXPECT_EQ(f.snapping.OnHookKey(KeyDown(kShift)), SnapKeyOutcome::NoOverlayShown);
-    EXPECT_FALSE(f.state.isShiftDown);
+    EXPECT_FALSE(f.snapping.IsShiftDown());
     EXPECT_EQ(f.snapping.OnHookKey(KeyDown(kCtrl)), SnapKeyOutcome::OverlayShown);
     EXPECT_EQ(f.snapping.OnHookKey(HookKeyEvent{kCtrl, false}), SnapKeyOutcome::Cancelled);
   }
@@ -182,7 +182,7 @@ TEST(DragGestures, TheSizeStaysWithTheOptionOffOrWithTheOverlayKey) {
   }
   {
     DragOutFixture f;
-    f.state.isShiftDown = true;
+    f.snapping.OnHookKey(testing::ShiftKey(true));
     f.snapping.OnHookMouse(TitlePress({480, 10}));
     f.windows.Window(kDragged).frame.windowRect = Rect{20, 30, 980, 570};
     EXPECT_EQ(f.snapping.OnHookMouse(DragMove({500, 40})), SnapMouseOutcome::OverlayShown);

@@ -12,7 +12,8 @@
 #include "patterns/area_table.h"
 #include "placement/browser_address_source.h"
 #include "placement/placement_scan.h"
-#include "placement/registered_pattern_display.h"
+#include "grid/overlay_display.h"
+#include "grid/registered_pattern_display.h"
 #include "placement/window_app_names.h"
 
 // A desktop of top-level windows for the placement scan, with the processes' names, the
@@ -32,7 +33,9 @@ class FakeScanDesktop : public ScanJournalHolder,
                         public BrowserAddressSource,
                         public RegisteredPatternDisplay {
  public:
-  explicit FakeScanDesktop(AreaTable& table) : FakeWindowSystem(journal), table_(table) {}
+  // `display` gives the rule of when nothing may change what the grid windows show.
+  FakeScanDesktop(AreaTable& table, const OverlayDisplay& display)
+      : FakeWindowSystem(journal), table_(table), display_(display) {}
 
   std::vector<std::string> nameCalls;  // "start scan" and "name of N", in order
   // Runs while a browser is asked for its address (once), as a message dispatched then would.
@@ -66,19 +69,24 @@ class FakeScanDesktop : public ScanJournalHolder,
   }
   bool WaitsToAskAgain() const override { return addressesWaitToAskAgain; }
 
-  void EnsureRegisteredPattern(int displayNumber, int patternNumber) override {
+  // Every request is recorded and switches the monitor's areas to the layout given for the
+  // pattern, unless the grid windows are held by a divider edit or registration mode.
+  bool EnsureRegisteredPattern(int displayNumber, int patternNumber) override {
+    if (display_.IsBlocked()) return false;
     journal.push_back("pattern " + std::to_string(patternNumber) + " on " + std::to_string(displayNumber));
     const auto monitor = layouts.find(displayNumber);
-    if (monitor == layouts.end()) return;
+    if (monitor == layouts.end()) return false;
     const auto layout = monitor->second.find(patternNumber);
     const MonitorAreas* current = table_.Find(displayNumber);
-    if (layout == monitor->second.end() || current == nullptr) return;
+    if (layout == monitor->second.end() || current == nullptr) return false;
     table_.Replace(MonitorAreas{displayNumber, current->left, current->top, layout->second, current->work});
+    return true;
   }
-  bool IsPatternListed(int patternNumber) override { return patternNumber >= 0 && patternNumber < patternCount; }
+  bool IsPatternListed(int patternNumber) const override { return patternNumber >= 0 && patternNumber < patternCount; }
 
  private:
   AreaTable& table_;
+  const OverlayDisplay& display_;
 };
 
 inline CGlobalVariable::RegAppList App(const std::u16string& name, int monitor, int pattern, int area,
@@ -114,8 +122,11 @@ struct ScanWorld {
   static constexpr Rect kMonitor2Right{2560, 0, 3200, 1024};
 
   AreaTable table;
-  FakeScanDesktop desktop{table};
   CGlobalVariable registrations;
+  RunningState state;
+  FakeGridOverlayList noGrids;
+  OverlayDisplay display{state, noGrids, registrations};
+  FakeScanDesktop desktop{table, display};
   ScannedWindowLists scanned;
   std::vector<std::u16string> appNames;
   PlacementScanner scanner{PlacementScanner::Parts{desktop, desktop, desktop, desktop, registrations, table, scanned,

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "fake_window_system.h"
-#include "grid/grid_overlay.h"
+#include "grid/overlay_display.h"
 #include "hook/hook_messages.h"
 #include "model/running_state.h"
 #include "placement/snap_host.h"
@@ -26,67 +26,6 @@ inline HookMouseEvent DragMove(Point screen) { return HookMouseEvent{HookMouseKi
 inline HookMouseEvent ButtonUp(Point screen) { return HookMouseEvent{HookMouseKind::ButtonUp, screen}; }
 inline HookKeyEvent ShiftKey(bool pressed) { return HookKeyEvent{static_cast<std::uint32_t>(kVirtualKeyShift), pressed}; }
 
-class FakeGridOverlay : public GridOverlay {
- public:
-  FakeGridOverlay(Journal& journal, int displayNumber, Rect monitor)
-      : journal_(journal), displayNumber_(displayNumber), monitor_(monitor) {}
-
-  bool visible = false;
-  Pattern pattern;
-  // The area AreaAtPoint answers, and where it was last asked.
-  Rect area;
-  std::optional<Point> askedAt;
-  // The work area AreaAtPoint answers with the area; the whole monitor unless a test sets it.
-  std::optional<Rect> work;
-  // The marked area, and whether marking is written to the journal too.
-  std::optional<Rect> target;
-  bool journalMarks = false;
-
-  int DisplayNumber() const override { return displayNumber_; }
-  Rect MonitorRect() const override { return monitor_; }
-  bool IsVisible() const override { return visible; }
-  void ShowForSnapping() override {
-    visible = true;
-    journal_.push_back("show grid " + std::to_string(displayNumber_));
-  }
-  void Hide() override {
-    visible = false;
-    target.reset();
-    journal_.push_back("hide grid " + std::to_string(displayNumber_));
-  }
-  void MarkTargetArea(const std::optional<Rect>& screenArea) override {
-    target = screenArea;
-    if (journalMarks) {
-      journal_.push_back("mark grid " + std::to_string(displayNumber_) + " " + (screenArea ? Text(*screenArea) : "none"));
-    }
-  }
-  void ApplyPattern(const Pattern& p, bool save, bool repaint) override {
-    pattern = p;
-    journal_.push_back("apply pattern " + std::to_string(p.number) + " on grid " + std::to_string(displayNumber_) +
-                       (save ? " saving" : "") + (repaint ? " repainting" : ""));
-  }
-  void ShowPatternName(const std::u16string& name) override { shownName = name; }
-  // The last name ShowPatternName showed.
-  std::u16string shownName;
-  ScreenArea AreaAtPoint(Point screen) override {
-    askedAt = screen;
-    return ScreenArea{area, work.value_or(monitor_)};
-  }
-
- private:
-  Journal& journal_;
-  int displayNumber_;
-  Rect monitor_;
-};
-
-class FakeGridOverlayList : public GridOverlayList {
- public:
-  std::vector<std::unique_ptr<FakeGridOverlay>> grids;
-  std::size_t Count() const override { return grids.size(); }
-  GridOverlay& At(std::size_t index) override { return *grids.at(index); }
-  FakeGridOverlay& Grid(std::size_t index) { return *grids.at(index); }
-};
-
 class FakeSnapHost : public SnapHost {
  public:
   explicit FakeSnapHost(Journal& journal) : journal_(journal) {}
@@ -94,7 +33,6 @@ class FakeSnapHost : public SnapHost {
   WindowId mainDialog = 9000;
   bool monitorSelected = true;
   std::vector<std::pair<Rect, int>> monitors;  // rectangle and display number
-  quadrelle::RegistrationDisplayState registrationDisplayState = quadrelle::RegistrationDisplayState::Off;
   std::set<WindowId> lastScan;
   std::map<WindowId, std::u16string> appNames;
   // Registered applications in list order.
@@ -112,9 +50,8 @@ class FakeSnapHost : public SnapHost {
   void StopSnapTimer() override { journal_.push_back("stop snap timer"); }
   void StartReleaseWatch(WindowId) override { journal_.push_back("start release watch"); }
   void StopReleaseWatch() override { journal_.push_back("stop release watch"); }
-  quadrelle::RegistrationDisplayState RegistrationDisplayState() override { return registrationDisplayState; }
-  void SetRegistrationDisplayState(quadrelle::RegistrationDisplayState state) override {
-    registrationDisplayState = state;
+  void StoreAppliedPattern(int displayNumber, int patternNumber) override {
+    journal_.push_back("store pattern " + std::to_string(patternNumber) + " of monitor " + std::to_string(displayNumber));
   }
   bool WasRecordedByLastScan(WindowId window) override { return lastScan.count(window) != 0; }
   std::u16string AppNameOfWindow(WindowId window) override {
@@ -144,6 +81,8 @@ struct SnapFixture {
   RunningState state;
   FakeWindowSystem windows{journal};
   FakeGridOverlayList grids;
+  CGlobalVariable registrations;
+  OverlayDisplay display{state, grids, registrations};
   FakeSnapHost host{journal};
 
   SnapFixture() {

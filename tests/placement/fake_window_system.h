@@ -7,20 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "grid/fake_grid_overlay.h"
 #include "placement/window_system.h"
 
 // A desktop of top-level windows that records what was done to them (moves, restores, the
 // foreground, sleeps) in a journal, and counts the questions asked about them.
 
 namespace quadrelle::testing {
-
-using Journal = std::vector<std::string>;
-
-inline std::string Text(Point p) { return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")"; }
-inline std::string Text(const Rect& r) {
-  return "[" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-         std::to_string(r.bottom) + "]";
-}
 
 struct FakeWindow {
   WindowId id = kNoWindow;

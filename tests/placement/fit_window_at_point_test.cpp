@@ -20,7 +20,7 @@ TEST(FitWindowAtPoint, MovesTheWindowOntoTheAreaOfTheMonitorUnderThePoint) {
                        Case{{1920, 0}, "move 4242 [1920,0,2342,1024]"},
                        Case{{3199, 1023}, "move 4242 [1920,0,2342,1024]"}}) {
     SnapFixture f;
-    ShiftDragSnapping snapping(f.state, f.windows, f.grids, f.host);
+    ShiftDragSnapping snapping(f.state, f.windows, f.grids, f.display, f.host);
     EXPECT_EQ(snapping.FitWindowAtPoint(kDragged, c.point), FitOutcome::Fitted);
     EXPECT_EQ(f.journal, Journal{c.move}) << testing::Text(c.point);
   }
@@ -28,7 +28,7 @@ TEST(FitWindowAtPoint, MovesTheWindowOntoTheAreaOfTheMonitorUnderThePoint) {
 
 TEST(FitWindowAtPoint, AsksTheGridWindowForTheAreaAtThePoint) {
   SnapFixture f;
-  ShiftDragSnapping snapping(f.state, f.windows, f.grids, f.host);
+  ShiftDragSnapping snapping(f.state, f.windows, f.grids, f.display, f.host);
   snapping.FitWindowAtPoint(kDragged, Point{2500, 700});
   EXPECT_FALSE(f.grids.Grid(0).askedAt.has_value());
   EXPECT_EQ(f.grids.Grid(1).askedAt, (Point{2500, 700}));
@@ -40,7 +40,7 @@ TEST(FitWindowAtPoint, FillsTheAreaWithTheVisibleFrameAndKeepsAMinimumSizeInside
   f.windows.Window(kDragged).frame = WindowFrame{{93, 100, 747, 587}, Rect{100, 100, 740, 580}, Size{1214, 0}};
   f.grids.Grid(0).area = Rect{960, 0, 1920, 1040};
   f.grids.Grid(0).work = Rect{0, 0, 1920, 1040};
-  ShiftDragSnapping snapping(f.state, f.windows, f.grids, f.host);
+  ShiftDragSnapping snapping(f.state, f.windows, f.grids, f.display, f.host);
   EXPECT_EQ(snapping.FitWindowAtPoint(kDragged, Point{1500, 100}), FitOutcome::Fitted);
   // The visible frame is 1200 wide, ends at the work area's right edge and fills the height.
   EXPECT_EQ(f.journal, Journal{"move 4242 [713,0,1927,1047]"});
@@ -72,7 +72,7 @@ TEST(FitWindowAtPoint, RefusesWithAReason) {
   for (const Case& c : cases) {
     SnapFixture f;
     c.arrange(f);
-    ShiftDragSnapping snapping(f.state, f.windows, f.grids, f.host);
+    ShiftDragSnapping snapping(f.state, f.windows, f.grids, f.display, f.host);
     EXPECT_EQ(snapping.FitWindowAtPoint(c.window, c.point), c.outcome) << c.what;
     EXPECT_TRUE(f.journal.empty()) << c.what;
   }

@@ -47,7 +47,7 @@ class GeometryOverlay : public GridOverlay {
   void Hide() override {}
   void MarkTargetArea(const std::optional<Rect>&) override {}
   void ShowPatternName(const std::u16string&) override {}
-  void ApplyPattern(const Pattern&, bool, bool) override {}
+  void ApplyPattern(const Pattern&, bool) override {}
   ScreenArea AreaAtPoint(Point screen) override { return geometry_.AreaAtPoint(screen); }
 
  private:
@@ -81,6 +81,7 @@ struct GeometryFixture : SnapFixture {
   FixedMonitors monitors;
   AreaTable table;
   GeometryOverlays overlays;
+  OverlayDisplay overlayDisplay{state, overlays, registrations};
   GeometryFixture() {
     monitors.monitors = {{kMonitor1, Rect{0, 0, 1920, 1040}}, {kMonitor2, Rect{1920, 0, 3100, 1024}}};
     overlays.overlays.push_back(
@@ -104,7 +105,7 @@ TEST(FitWithAreaGeometry, TheWindowGetsExactlyTheAreaWithinTheWorkArea) {
   };
   for (const Case& c : cases) {
     GeometryFixture f;
-    ShiftDragSnapping snapping(f.state, f.windows, f.overlays, f.host);
+    ShiftDragSnapping snapping(f.state, f.windows, f.overlays, f.overlayDisplay, f.host);
     EXPECT_EQ(snapping.FitWindowAtPoint(SnapFixture::kDragged, c.point), FitOutcome::Fitted) << testing::Text(c.point);
     EXPECT_EQ(f.journal, Journal{"move 4242 " + testing::Text(c.expected)}) << testing::Text(c.point);
   }
@@ -135,7 +136,7 @@ TEST(FitWithAreaGeometry, AnAreaByPointAndByNumberGivesTheSameRectangle) {
 
 TEST(FitWithAreaGeometry, APointOnTheTaskBarFitsNothing) {
   GeometryFixture f;
-  ShiftDragSnapping snapping(f.state, f.windows, f.overlays, f.host);
+  ShiftDragSnapping snapping(f.state, f.windows, f.overlays, f.overlayDisplay, f.host);
   // A hand-edited divider below the task bar's top edge leaves the area under it nothing.
   f.overlays.overlays[0] = std::make_unique<GeometryOverlay>(Entry("\\\\.\\DISPLAY1", SnapFixture::kMonitor1),
                                                              u"(0.00,0.99,1.00,0.99)", f.monitors, f.table);

@@ -12,11 +12,9 @@ using testing::SnapFixture;
 constexpr WindowId kDragged = SnapFixture::kDragged;
 
 struct ShiftPress : SnapFixture {
-  ShiftPress() { state.isShiftDown = true; }
-  SnapMouseOutcome Press(Point at = Point{400, 10}) {
-    ShiftDragSnapping snapping(state, windows, grids, host);
-    return snapping.OnHookMouse(testing::TitlePress(at));
-  }
+  ShiftDragSnapping snapping{state, windows, grids, display, host};
+  ShiftPress() { snapping.OnHookKey(testing::ShiftKey(true)); }
+  SnapMouseOutcome Press(Point at = Point{400, 10}) { return snapping.OnHookMouse(testing::TitlePress(at)); }
 };
 
 // The window moves by its own press: nothing is posted to it, it is only brought to the front
@@ -39,7 +37,7 @@ TEST(HookMouse, WaitsAtMostThreeTimesForAForegroundWindow) {
     f.windows.foreground = kNoWindow;
     EXPECT_EQ(f.Press(), SnapMouseOutcome::NoForegroundWindow);
     EXPECT_EQ(f.journal, (Journal{"sleep 200", "sleep 200", "sleep 200"}));
-    EXPECT_TRUE(f.state.isTitleDragging);
+    EXPECT_TRUE(f.snapping.IsTitleDragging());
   }
 }
 
@@ -93,9 +91,9 @@ TEST(HookMouse, AMaximisedWindowIsRestoredAndShowsTheOverlay) {
 // before [Shift] was seen held.
 TEST(HookKey, SnapFitsTheForegroundWindowAtTheLastMouseEventAndAgainWhenTheTimerExpires) {
   SnapFixture f;
-  f.state.isTitleDragging = true;
+  ShiftDragSnapping snapping(f.state, f.windows, f.grids, f.display, f.host);
+  EXPECT_EQ(snapping.OnHookMouse(testing::TitlePress(Point{2000, 10})), SnapMouseOutcome::NotShiftDragging);
   f.grids.Grid(1).visible = true;
-  ShiftDragSnapping snapping(f.state, f.windows, f.grids, f.host);
   EXPECT_EQ(snapping.OnHookMouse(testing::ButtonUp(Point{2000, 300})), SnapMouseOutcome::NotShiftDragging);
   EXPECT_TRUE(f.journal.empty());
 

@@ -15,7 +15,7 @@ constexpr WindowId kOther = 5151;
 struct HotkeyFixture : testing::SnapFixture {
   AreaTable table;
   FittedWindows fitted;
-  KeyboardFitting keyboard{state, table, windows, host, fitted};
+  KeyboardFitting keyboard{display, table, windows, host, fitted};
 
   HotkeyFixture() {
     table.Replace(MonitorAreas{1, 0, 0, {{0, 0, 960, 1080}, {960, 0, 1920, 1080}}, kMonitor1});
@@ -71,7 +71,7 @@ TEST(KeyboardFitting, RefusesWhatTheSnapRefuses) {
   }
   {
     HotkeyFixture f;
-    f.host.registrationDisplayState = RegistrationDisplayState::Picking;
+    f.registrations.RegistrationDisplayState = RegistrationDisplayState::Picking;
     EXPECT_EQ(f.keyboard.OnHotkey(HotkeyAction::PutBack), HotkeyOutcome::Blocked);
     EXPECT_TRUE(f.journal.empty());
   }

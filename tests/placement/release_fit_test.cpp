@@ -25,9 +25,9 @@ const Journal kFitOnMonitor1{"move 4242 [0,0,960,540]", "hide grid 1", "start sn
 
 // [Shift] held, the window dragged by its title bar over monitor 1, its overlay shown.
 struct ShiftDrag : SnapFixture {
-  ShiftDragSnapping snapping{state, windows, grids, host};
+  ShiftDragSnapping snapping{state, windows, grids, display, host};
   ShiftDrag() {
-    state.isShiftDown = true;
+    snapping.OnHookKey(ShiftKey(true));
     snapping.OnHookMouse(TitlePress(Point{400, 10}));
     snapping.OnHookMouse(DragMove(kDropPoint));
     journal.clear();
@@ -48,7 +48,7 @@ TEST(ReleaseFit, FitsAtOnceWhenTheMoveLoopIsAlreadyOver) {
   EXPECT_EQ(f.snapping.OnHookMouse(ButtonUp(kDropPoint)), SnapMouseOutcome::FittedOnRelease);
   EXPECT_EQ(f.journal, kFitOnMonitor1);
   EXPECT_EQ(f.snapping.SnapPoint(), (Point{500, 300}));
-  EXPECT_FALSE(f.state.isTitleDragging);
+  EXPECT_FALSE(f.snapping.IsTitleDragging());
 }
 
 // Each event carries the point where it happened: handled late (under load, or after a window
@@ -154,7 +154,7 @@ TEST(ReleaseFit, NothingIsFittedOnceAnEditOrRegistrationModeBegan) {
     ShiftDrag f;
     f.ReleaseDuringMoveLoop();
     if (editing) f.state.isEditing = true;
-    else f.host.registrationDisplayState = RegistrationDisplayState::Picking;
+    else f.registrations.RegistrationDisplayState = RegistrationDisplayState::Picking;
     f.EndMoveLoop();
     EXPECT_EQ(f.snapping.OnWindowMoveEnded(kDragged), ReleaseFitOutcome::Dropped) << editing;
     EXPECT_EQ(f.journal, Journal{"stop release watch"}) << editing;
@@ -175,7 +175,7 @@ TEST(ReleaseFit, ANewPressDropsTheWaitingFitAndTheSecondFit) {
     // Taken up again before the second fit: it is not pulled back into the last area.
     ShiftDrag f;
     f.snapping.OnHookMouse(ButtonUp(kDropPoint));
-    f.state.isShiftDown = false;
+    f.snapping.OnHookKey(ShiftKey(false));
     f.journal.clear();
     f.snapping.OnHookMouse(TitlePress(kDropPoint));
     EXPECT_EQ(f.journal, Journal{"stop snap timer"});

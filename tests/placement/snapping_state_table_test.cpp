@@ -112,17 +112,22 @@ class SnappingStateTable : public ::testing::TestWithParam<StateRow> {};
 TEST_P(SnappingStateTable, UpdatesFlagsAndOverlays) {
   const StateRow& row = GetParam();
   SnapFixture f;
-  f.state.isTitleDragging = row.dragging;
-  f.state.isShiftDown = row.shift;
+  ShiftDragSnapping snapping(f.state, f.windows, f.grids, f.display, f.host);
+  // The flags come from the hook messages before: a press without [Shift] starts a drag and
+  // shows nothing, a key sets [Shift] while no overlay is shown.
+  if (row.dragging) snapping.OnHookMouse(testing::TitlePress(kOnMonitor1));
+  snapping.OnHookKey(testing::ShiftKey(row.shift));
+  ASSERT_EQ(snapping.IsTitleDragging(), row.dragging);
+  ASSERT_EQ(snapping.IsShiftDown(), row.shift);
+  f.journal.clear();
   f.state.isEditing = row.block == Block::Editing;
-  f.host.registrationDisplayState = row.block == Block::RegistrationPicking     ? RegistrationDisplayState::Picking
-                                    : row.block == Block::RegistrationSuspended ? RegistrationDisplayState::Suspended
-                                                                                : RegistrationDisplayState::Off;
+  f.registrations.RegistrationDisplayState = row.block == Block::RegistrationPicking     ? RegistrationDisplayState::Picking
+                                             : row.block == Block::RegistrationSuspended ? RegistrationDisplayState::Suspended
+                                                                                         : RegistrationDisplayState::Off;
   f.grids.Grid(0).visible = row.overlay == Overlay::Monitor1;
   f.grids.Grid(1).visible = row.overlay == Overlay::Monitor2;
   f.windows.Window(SnapFixture::kDragged).beingMoved = row.moveLoopRuns;
 
-  ShiftDragSnapping snapping(f.state, f.windows, f.grids, f.host);
   // Through the decoding the main dialog does: the table speaks the hook library's messages,
   // and a message that decodes to no event does not reach the snapping.
   if (row.event.isKey) {
@@ -131,8 +136,8 @@ TEST_P(SnappingStateTable, UpdatesFlagsAndOverlays) {
     snapping.OnHookMouse(*event);
   }
 
-  EXPECT_EQ(f.state.isTitleDragging, row.draggingAfter);
-  EXPECT_EQ(f.state.isShiftDown, row.shiftAfter);
+  EXPECT_EQ(snapping.IsTitleDragging(), row.draggingAfter);
+  EXPECT_EQ(snapping.IsShiftDown(), row.shiftAfter);
   EXPECT_EQ(f.grids.Grid(0).visible, row.overlayAfter == Overlay::Monitor1);
   EXPECT_EQ(f.grids.Grid(1).visible, row.overlayAfter == Overlay::Monitor2);
   const auto has = [&](const std::string& prefix) {

@@ -75,8 +75,6 @@ bool CParquetaDlg::OnInitDialog() {
                           LoadResourceText(instance(), IDS_FIRST_START_TEXT));
   }
   RegisterHotkeys();
-  state_.isTitleDragging = false;
-  state_.isShiftDown = false;
   AllowMessagesFromLowerIntegrity();
   SendMessageW(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(appIcon_));
   smallIcon_ = LoadSmallIcon(instance(), IDI_APP_ICON);

@@ -92,7 +92,7 @@ void CParquetaDlg::RegistrationModeTick() {
 }
 
 void CParquetaDlg::HideAllGridWindows() {
-  if (parts_) parts_->snapping.HideAllGridWindows();
+  if (parts_) parts_->overlays.HideAll();
 }
 
 void CParquetaDlg::ShowSaveFailed() {

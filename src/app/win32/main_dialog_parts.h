@@ -7,6 +7,7 @@
 #include "app/win32/main_dialog_snap_host.h"
 #include "app/win32/pattern_editing.h"
 #include "app/win32/pattern_list_view.h"
+#include "grid/overlay_display.h"
 #include "grid/win32/grid_window_list.h"
 #include "grid/win32/grid_window_services.h"
 #include "model/running_state.h"
@@ -66,9 +67,11 @@ struct MainDialogParts {
 
   // The desktop's windows, for the snapping and the placement scan.
   Win32WindowSystem windows;
+  // What the grid windows show: the snapping's overlay, hide-all, the registered patterns the
+  // snapping and the placement scan ask for, each monitor's pattern again after an edit.
+  OverlayDisplay overlays;
   MainDialogSnapHost snapHost;
-  // HookMouseMessage, HookKeyMessage, the SnapTimer, the fit on release, and the hide-all
-  // operation.
+  // HookMouseMessage, HookKeyMessage, the SnapTimer and the fit on release.
   ShiftDragSnapping snapping;
   // The ends of other programs' move loops, posted as kWindowMoveEndedMessage. Without it the
   // release watch alone finds the end of a released window's move loop.

@@ -15,10 +15,9 @@ MainDialogPlacementScan::MainDialogPlacementScan(const Parts& parts)
     : mainDialog_(parts.mainDialog),
       displayChanges_(parts.displayChanges),
       appNames_(parts.processNames),
-      patterns_(parts.snapping),
       browserReader_(parts.mainDialog, kBrowserAnswerMessage),
       browserAddresses_(browserReader_, browserWindows_),
-      scanner_(PlacementScanner::Parts{parts.windows, appNames_, browserAddresses_, patterns_, parts.registrations,
+      scanner_(PlacementScanner::Parts{parts.windows, appNames_, browserAddresses_, parts.patterns, parts.registrations,
                                        parts.areaTable, parts.scannedWindows, parts.registeredAppNames}) {
   scanner_.RememberPlacementsIn(parts.fittedWindows);
   // Without hooks (refused by the system) the first tick still finds the windows that are

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "app/scan_tick.h"
+#include "grid/registered_pattern_display.h"
 #include "patterns/area_table.h"
 #include "placement/paced_browser_addresses.h"
 #include "placement/placement_scan.h"
-#include "placement/shift_drag_snapping.h"
 #include "placement/win32/browser_address_worker.h"
 #include "placement/win32/win32_window_system.h"
 #include "platform/win32/win_event_hook.h"
@@ -39,7 +39,7 @@ class MainDialogPlacementScan {
     HWND mainDialog;
     WindowSystem& windows;
     ProcessNameLookup& processNames;
-    ShiftDragSnapping& snapping;
+    RegisteredPatternDisplay& patterns;
     const CGlobalVariable& registrations;
     const AreaTable& areaTable;
     ScannedWindowLists& scannedWindows;
@@ -79,18 +79,6 @@ class MainDialogPlacementScan {
     ProcessNameLookup& lookup_;
   };
 
-  class SnappingPatterns final : public RegisteredPatternDisplay {
-   public:
-    explicit SnappingPatterns(ShiftDragSnapping& snapping) : snapping_(snapping) {}
-    void EnsureRegisteredPattern(int displayNumber, int patternNumber) override {
-      snapping_.EnsureRegisteredPattern(displayNumber, patternNumber);
-    }
-    bool IsPatternListed(int patternNumber) override { return snapping_.IsPatternListed(patternNumber); }
-
-   private:
-    ShiftDragSnapping& snapping_;
-  };
-
   // Read from the window manager: none of these sends the browser a message.
   class BrowserWindows final : public BrowserWindowFacts {
    public:
@@ -117,7 +105,6 @@ class MainDialogPlacementScan {
   HWND mainDialog_;
   const DisplayChangeFlags& displayChanges_;
   ProcessAppNames appNames_;
-  SnappingPatterns patterns_;
   BrowserWindows browserWindows_;
   BrowserAddressWorker browserReader_;
   PacedBrowserAddresses browserAddresses_;

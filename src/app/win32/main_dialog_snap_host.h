@@ -9,6 +9,7 @@
 #include "registration/global_variable.h"
 #include "registration/win32/process_name_lookup.h"
 #include "resources/message_ids.h"
+#include "settings/settings_store.h"
 
 namespace quadrelle::win32 {
 
@@ -16,13 +17,14 @@ namespace quadrelle::win32 {
 class MainDialogSnapHost final : public SnapHost {
  public:
   MainDialogSnapHost(HWND mainDialog, HWND monitorCombo, const MonitorList& monitors, CGlobalVariable& registrations,
-                     const ScannedWindowLists& scannedWindows, ProcessNameLookup& processNames)
+                     const ScannedWindowLists& scannedWindows, ProcessNameLookup& processNames, SettingsStore& settings)
       : mainDialog_(mainDialog),
         monitorCombo_(monitorCombo),
         monitors_(monitors),
         registrations_(registrations),
         scannedWindows_(scannedWindows),
-        processNames_(processNames) {}
+        processNames_(processNames),
+        settings_(settings) {}
 
   WindowId MainDialogWindow() override;
   bool HasMonitorSelection() override;
@@ -31,11 +33,8 @@ class MainDialogSnapHost final : public SnapHost {
   void StopSnapTimer() override;
   void StartReleaseWatch(WindowId window) override;
   void StopReleaseWatch() override;
-  quadrelle::RegistrationDisplayState RegistrationDisplayState() override {
-    return registrations_.RegistrationDisplayState;
-  }
-  void SetRegistrationDisplayState(quadrelle::RegistrationDisplayState state) override {
-    registrations_.RegistrationDisplayState = state;
+  void StoreAppliedPattern(int displayNumber, int patternNumber) override {
+    settings_.WriteSetPattern(settings_.activeFile, displayNumber, patternNumber);
   }
   bool WasRecordedByLastScan(WindowId window) override { return scannedWindows_.WasRecordedByLastScan(window); }
   std::u16string AppNameOfWindow(WindowId window) override;
@@ -48,6 +47,7 @@ class MainDialogSnapHost final : public SnapHost {
   CGlobalVariable& registrations_;
   const ScannedWindowLists& scannedWindows_;
   ProcessNameLookup& processNames_;
+  SettingsStore& settings_;
   // Tells the end of the released window's move loop within a millisecond, as
   // kWindowMoveEndedMessage; the ReleaseWatchTimer stays the fall-back.
   MoveEndWatcher moveEnd_{mainDialog_, kWindowMoveEndedMessage};

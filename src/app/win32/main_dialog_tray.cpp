@@ -52,7 +52,7 @@ void CParquetaDlg::OnTrayCallback(LPARAM mouseMessage) {
   }
 }
 
-bool CParquetaDlg::IsAnyGridWindowVisible() const { return parts_ && parts_->snapping.IsAnyGridWindowVisible(); }
+bool CParquetaDlg::IsAnyGridWindowVisible() const { return parts_ && parts_->overlays.IsAnyVisible(); }
 
 bool CParquetaDlg::IsRegistrationDialogVisible() const {
   return parts_ && parts_->registrationMode.IsDialogVisible();

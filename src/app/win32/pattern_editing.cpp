@@ -18,7 +18,7 @@ void PatternEditing::StartEditing(int position, int slot) {
   state.isEditing = true;
   window_ = window;
   // The monitor's applied pattern stays; the window only holds the edited one.
-  window->ApplyPattern(*edited, false, true);
+  window->ApplyPattern(*edited, true);
   handler_.Start(*window, SaveMenuMode(position, static_cast<int>(state.patterns.size())));
   window->SetInputHandler(&handler_);
   window->ShowForEditing();
@@ -41,12 +41,8 @@ void PatternEditing::EndEditing() {
   state.isEditing = false;
   StopInput();
   // Every grid window holds its monitor's pattern again; this also ends a drag in progress.
-  for (std::size_t i = 0; i < parts_.gridWindows.Count(); ++i) {
-    CGridWnd& grid = parts_.gridWindows.At(i);
-    const int shown = state.appliedPatterns.ShownPosition(grid.DisplayNumber());
-    if (const Pattern* pattern = PatternAt(state.patterns, shown)) grid.ApplyPattern(*pattern, false, true);
-  }
-  parts_.hideAllGridWindows();
+  parts_.overlays.ShowMonitorPatternsAgain();
+  parts_.overlays.HideAll();
   ShowWindow(parts_.mainDialog, SW_SHOW);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/win32/pattern_list_view.h"
+#include "grid/overlay_display.h"
 #include "grid/win32/command_dialog.h"
 #include "grid/win32/divider_edit_handler.h"
 #include "grid/win32/grid_window_list.h"
@@ -32,7 +33,7 @@ class PatternEditing final : private DividerEditHost {
     GridWindowList& gridWindows;
     PatternListView& patternList;
     MessageLoop& messageLoop;
-    std::function<void()> hideAllGridWindows;
+    OverlayDisplay& overlays;
     std::function<void()> startSaveTimer;
   };
   explicit PatternEditing(const Parts& parts);

@@ -171,7 +171,7 @@ void PatternListView::ApplyToMonitor(int comboIndex, int position, bool save) {
   const MonitorEntry& monitor = parts_.state.monitorSlots[static_cast<size_t>(slot)];
   const int displayNumber = DisplayNumber(monitor);
   const Pattern& pattern = *listed;
-  if (CGridWnd* grid = parts_.gridWindows.FindGridWindow(displayNumber)) grid->ApplyPattern(pattern, false, true);
+  if (CGridWnd* grid = parts_.gridWindows.FindGridWindow(displayNumber)) grid->ApplyPattern(pattern, true);
   if (!save) return;
   parts_.state.appliedPatterns.Apply(displayNumber, parts_.state.patterns, position);
   // The monitor's identity goes with its pattern, so that the pattern follows it to another number.
@@ -231,11 +231,7 @@ void PatternListView::OnDelete() {
     const PatternDeletion outcome = DeleteUserPattern(parts_.state, parts_.registrations, parts_.settings, position);
     if (outcome.deleted) {
       for (const AppliedPatternChange& change : outcome.changes) {
-        if (!change.shownChanged) continue;
-        CGridWnd* grid = parts_.gridWindows.FindGridWindow(change.displayNumber);
-        const int shown = parts_.state.appliedPatterns.ShownPosition(change.displayNumber);
-        const Pattern* pattern = PatternAt(parts_.state.patterns, shown);
-        if (grid != nullptr && pattern != nullptr) grid->ApplyPattern(*pattern, false, true);
+        if (change.shownChanged) parts_.overlays.ShowMonitorPatternAgain(change.displayNumber);
       }
       if (!outcome.written) {
         ShowResourceMessage(parts_.dialog, parts_.instance, IDS_FILE_SAVE_FAILED, MB_OK | MB_ICONEXCLAMATION);

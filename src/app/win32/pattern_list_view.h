@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/win32/monitor_number_window.h"
+#include "grid/overlay_display.h"
 #include "grid/win32/grid_window_list.h"
 #include "model/running_state.h"
 #include "platform/win32/ui/controls.h"
@@ -27,6 +28,7 @@ class PatternListView {
     CGlobalVariable& registrations;
     SettingsStore& settings;
     GridWindowList& gridWindows;
+    OverlayDisplay& overlays;
     std::function<void()> startSaveTimer;
     // The Edit button: the divider editor starts on the pattern at that list position, on the
     // monitor of that slot.

@@ -57,7 +57,7 @@ CGridWnd::CGridWnd(const MonitorEntry& monitor, const Pattern& pattern, GridWind
       geometry_(monitor, quadrelle::DisplayNumber(monitor), services.monitors, services.areaTable),
       pattern_(pattern) {
   services_.registrations.RegistrationDisplayState = RegistrationDisplayState::Off;
-  ApplyPattern(pattern, false, false);
+  ApplyPattern(pattern, false);
 }
 
 CGridWnd::~CGridWnd() { Destroy(); }
@@ -139,13 +139,9 @@ void CGridWnd::MarkTargetArea(const std::optional<Rect>& screenArea) {
   UpdateWindow(hwnd());
 }
 
-void CGridWnd::ApplyPattern(const Pattern& pattern, bool save, bool repaint) {
+void CGridWnd::ApplyPattern(const Pattern& pattern, bool repaint) {
   geometry_.SetDividers(ParseDividerText(pattern.data, monitor_.width, monitor_.height));
   pattern_ = pattern;
-  if (save) {
-    // A failed write leaves the pattern shown; the next save of the monitor writes it again.
-    services_.settings.WriteSetPattern(services_.settings.activeFile, DisplayNumber(), pattern.number);
-  }
   geometry_.ComputeAreas();
   BuildAreaTexts(static_cast<int>(geometry_.Areas().size()));
   if (repaint && hwnd() != nullptr) {

@@ -39,7 +39,7 @@ class CGridWnd final : public Window, public GridOverlay {
   void Hide() override;
   void MarkTargetArea(const std::optional<Rect>& screenArea) override;
   void ShowPatternName(const std::u16string& name) override;
-  void ApplyPattern(const Pattern& pattern, bool save, bool repaint) override;
+  void ApplyPattern(const Pattern& pattern, bool repaint) override;
   ScreenArea AreaAtPoint(Point screen) override { return geometry_.AreaAtPoint(screen); }
 
   // Shown so that it takes the mouse: for the divider editor (SW_SHOW) and for registration

@@ -7,7 +7,6 @@
 #include "patterns/area_table.h"
 #include "patterns/monitor_queries.h"
 #include "registration/global_variable.h"
-#include "settings/settings_store.h"
 
 namespace quadrelle::win32 {
 
@@ -17,7 +16,6 @@ struct GridWindowServices {
   CGlobalVariable& registrations;
   AreaTable& areaTable;
   const MonitorQueries& monitors;
-  SettingsStore& settings;
   // The text of string 2003 and the face of string 2006, in the user-interface language.
   std::u16string unregisteredText;
   std::u16string fontFace;

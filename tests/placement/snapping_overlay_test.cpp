@@ -14,7 +14,7 @@ constexpr WindowId kDragged = SnapFixture::kDragged;
 TEST(ShowGridWindowAtPoint, ShowsOnlyTheOverlayOfTheMonitorUnderThePoint) {
   SnapFixture f;
   f.grids.Grid(0).visible = true;
-  ShiftDragSnapping snapping(f.state, f.windows, f.grids, f.host);
+  ShiftDragSnapping snapping(f.state, f.windows, f.grids, f.display, f.host);
 
   snapping.ShowGridWindowAtPoint(Point{1920, 500});
   // The new monitor's overlay comes first, so that no moment passes without one.
@@ -31,8 +31,9 @@ TEST(ShowGridWindowAtPoint, ShowsOnlyTheOverlayOfTheMonitorUnderThePoint) {
 // ---- The mark of the area under the cursor ----
 
 struct MarkedDrag : SnapFixture {
+  ShiftDragSnapping snapping{state, windows, grids, display, host};
   MarkedDrag() {
-    state.isShiftDown = true;
+    snapping.OnHookKey(testing::ShiftKey(true));
     grids.Grid(0).journalMarks = true;
     grids.Grid(1).journalMarks = true;
   }
@@ -40,7 +41,7 @@ struct MarkedDrag : SnapFixture {
 
 TEST(TargetArea, IsMarkedBeforeTheOverlayIsShownAndFollowsTheCursor) {
   MarkedDrag f;
-  ShiftDragSnapping snapping(f.state, f.windows, f.grids, f.host);
+  ShiftDragSnapping& snapping = f.snapping;
   snapping.OnHookMouse(testing::TitlePress(Point{400, 10}));
   EXPECT_EQ(f.journal, (Journal{"mark grid 1 [0,0,960,540]", "show grid 1", "foreground 4242"}));
   EXPECT_EQ(f.grids.Grid(0).askedAt, (Point{400, 10}));
@@ -65,7 +66,7 @@ TEST(TargetArea, IsMarkedBeforeTheOverlayIsShownAndFollowsTheCursor) {
 TEST(TargetArea, AnAreaLeftEmptyByTheWorkAreaIsNotMarked) {
   MarkedDrag f;
   f.grids.Grid(0).area = Rect{0, 1040, 960, 1040};
-  ShiftDragSnapping snapping(f.state, f.windows, f.grids, f.host);
+  ShiftDragSnapping& snapping = f.snapping;
   snapping.OnHookMouse(testing::TitlePress(Point{400, 1040}));
   EXPECT_EQ(f.journal.front(), "mark grid 1 none");
   EXPECT_TRUE(f.grids.Grid(0).visible);
@@ -73,7 +74,7 @@ TEST(TargetArea, AnAreaLeftEmptyByTheWorkAreaIsNotMarked) {
 
 TEST(TargetArea, TheMarkGoesWithTheOverlay) {
   MarkedDrag f;
-  ShiftDragSnapping snapping(f.state, f.windows, f.grids, f.host);
+  ShiftDragSnapping& snapping = f.snapping;
   snapping.OnHookMouse(testing::TitlePress(Point{400, 10}));
   snapping.OnHookMouse(testing::ButtonUp(Point{400, 10}));  // fitted: the overlay is hidden
   EXPECT_FALSE(f.grids.Grid(0).visible);
@@ -97,7 +98,7 @@ TEST(ShowGridWindowAtPoint, SwitchesARegisteredApplicationsMonitorToItsPatternBe
   RegisteredApplication f;
   f.state.appliedPatterns.Apply(2, f.state.patterns, 1);
   const Pattern appliedOn2 = f.state.patterns[1];
-  ShiftDragSnapping snapping(f.state, f.windows, f.grids, f.host);
+  ShiftDragSnapping snapping(f.state, f.windows, f.grids, f.display, f.host);
 
   f.grids.Grid(1).journalMarks = true;
   snapping.ShowGridWindowAtPoint(Point{2000, 10});
@@ -112,65 +113,9 @@ TEST(ShowGridWindowAtPoint, SwitchesARegisteredApplicationsMonitorToItsPatternBe
 TEST(ShowGridWindowAtPoint, IgnoresRegistrationsOfWindowsTheLastScanDidNotRecord) {
   RegisteredApplication f;
   f.host.lastScan.clear();
-  ShiftDragSnapping snapping(f.state, f.windows, f.grids, f.host);
+  ShiftDragSnapping snapping(f.state, f.windows, f.grids, f.display, f.host);
   snapping.ShowGridWindowAtPoint(Point{2000, 10});
   EXPECT_EQ(f.journal, (Journal{"show grid 2"}));
-}
-
-TEST(EnsureRegisteredPattern, AppliesOnlyAPatternThatExistsAndIsNotShownYet) {
-  struct Case {
-    int displayNumber;
-    int position;
-    bool changed;
-  };
-  const Case cases[] = {
-      {2, 3, true},    // monitor 2 shows pattern 1
-      {2, 1, false},   // already shown
-      {3, 0, false},   // a monitor without entry counts as pattern 0
-      {3, 2, false},   // no grid window for monitor 3
-      {2, 8, false},   // a registration of a user pattern that no longer exists
-      {2, 13, false},
-      {2, -1, false},
-  };
-  for (const Case c : cases) {
-    RegisteredApplication f;
-    ShiftDragSnapping snapping(f.state, f.windows, f.grids, f.host);
-    EXPECT_EQ(snapping.EnsureRegisteredPattern(c.displayNumber, c.position), c.changed)
-        << c.displayNumber << "/" << c.position;
-    EXPECT_EQ(f.journal.empty(), !c.changed) << c.displayNumber << "/" << c.position;
-    EXPECT_EQ(f.state.appliedPatterns.ShownByMonitor().count(3), 0u);
-  }
-}
-
-TEST(EnsureRegisteredPattern, LeavesTheGridWindowsAloneDuringADividerEdit) {
-  RegisteredApplication f;
-  f.state.isEditing = true;
-  ShiftDragSnapping snapping(f.state, f.windows, f.grids, f.host);
-  EXPECT_FALSE(snapping.EnsureRegisteredPattern(2, 3));
-  EXPECT_TRUE(f.journal.empty()) << "the edited window keeps its unsaved dividers";
-  EXPECT_EQ(f.state.appliedPatterns.ShownPosition(2), 1);
-}
-
-TEST(HideAllGridWindows, EndsRegistrationModeOnlyWhenItHidesAWindow) {
-  {
-    SnapFixture f;
-    f.host.registrationDisplayState = RegistrationDisplayState::Picking;
-    ShiftDragSnapping snapping(f.state, f.windows, f.grids, f.host);
-    snapping.HideAllGridWindows();
-    EXPECT_EQ(f.host.registrationDisplayState, RegistrationDisplayState::Picking);
-    EXPECT_TRUE(f.journal.empty());
-  }
-  {
-    SnapFixture f;
-    f.host.registrationDisplayState = RegistrationDisplayState::Picking;
-    f.grids.Grid(1).visible = true;
-    ShiftDragSnapping snapping(f.state, f.windows, f.grids, f.host);
-    EXPECT_TRUE(snapping.IsAnyGridWindowVisible());
-    snapping.HideAllGridWindows();
-    EXPECT_EQ(f.host.registrationDisplayState, RegistrationDisplayState::Off);
-    EXPECT_EQ(f.journal, Journal{"hide grid 2"});
-    EXPECT_FALSE(snapping.IsAnyGridWindowVisible());
-  }
 }
 
 }  // namespace
