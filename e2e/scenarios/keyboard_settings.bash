@@ -31,6 +31,12 @@ keyboard_settings_run() {
   e2e_check "leaving the field writes it in its written form" \
     e2e_wait_until 3000 keyboard_settings_stored HotkeyFront1 "Ctrl+Alt+F"
   e2e_equal "the field shows the written form" "Ctrl+Alt+F" "$(q_control_text "$page" "$(q_id IDC_HOTKEY_FRONT1)")"
+  # [Enter] takes the field too, and the page stays.
+  keyboard_settings_click_control "$page" "$(q_id IDC_HOTKEY_FRONT2)"
+  e2e_xdotool type --delay 30 'win+alt+2'
+  e2e_key Return
+  e2e_check "[Enter] writes the field being edited" e2e_wait_until 3000 keyboard_settings_stored HotkeyFront2 "Win+Alt+2"
+  e2e_check "and leaves the page open" test -n "$(q_dialog "$Q_KEYBOARD_TITLE" --visible)"
   keyboard_settings_click_control "$page" "$(q_id IDC_RESTORE_SIZE_CHECK)"
   e2e_check "unticking the restore-size box writes it" e2e_wait_until 3000 keyboard_settings_stored RestoreSizeOnDragOut 0
   e2e_equal "\"SetPattern\" and the hand-edited text stay" "1 Shift+9" \

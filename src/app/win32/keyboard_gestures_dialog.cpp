@@ -101,12 +101,16 @@ void CKeyboardGesturesDlg::ShowStatus() {
   SetDlgItemTextW(hwnd(), IDC_HOTKEY_STATUS, Wide(status));
 }
 
-void CKeyboardGesturesDlg::OnCancel() {
-  // The field being edited is taken before the page goes.
+void CKeyboardGesturesDlg::TakeFocusedField() {
   const HWND focus = GetFocus();
   for (std::size_t i = 0; i < kHotkeyActionCount; ++i) {
     if (focus == Item(EditOf(HotkeyActionAt(i)))) TakeHotkeyText(HotkeyActionAt(i));
   }
+}
+
+void CKeyboardGesturesDlg::OnCancel() {
+  // The field being edited is taken before the page goes.
+  TakeFocusedField();
   Destroy();
 }
 

@@ -30,12 +30,14 @@ class CKeyboardGesturesDlg : public Dialog {
  protected:
   bool OnInitDialog() override;
   void OnCommand(int id, int notifyCode, HWND control) override;
-  void OnOK() override {}
+  // [Enter] takes the field being edited, as leaving it does; the page stays.
+  void OnOK() override { TakeFocusedField(); }
   void OnCancel() override;
   void OnWindowDestroyed() override;
 
  private:
   void TakeHotkeyText(HotkeyAction action);
+  void TakeFocusedField();
   void ShowStatus();
 
   Parts parts_;
