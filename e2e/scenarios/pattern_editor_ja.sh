@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Under a Japanese user interface the divider editor's hint bar, its menu and the name dialog
-# show their Japanese texts; the pattern settings dialog's thumbnails and the editor with its
+# Under a Japanese user interface the divider editor's hint bar, its menu, the name dialog with
+# its refusal of an empty name, and the question of [Esc] show their Japanese texts; the pattern settings dialog's thumbnails and the editor with its
 # dividers and hint bar are the README's pictures.
 export E2E_LANG=ja_JP.UTF-8
 source "$(dirname "$0")/../lib/harness.sh"
@@ -44,10 +44,23 @@ e2e_require "the name dialog opens with its Japanese title" test -n "$name_dialo
 e2e_equal "its buttons" "$PAT_NAME_OK=OK $PAT_NAME_CANCEL=キャンセル" "$(q_control_texts "$name_dialog" $PAT_NAME_OK $PAT_NAME_CANCEL)"
 e2e_check "its label" eval 'e2e_driver controls "$name_dialog" | grep -q "title=分割パターン名"'
 e2e_screenshot_around name-dialog-ja "$(e2e_driver windows --exe="$Q_EXE" --class='#32770' --title="名前を付けて保存" --visible | e2e_field rect)"
+e2e_equal "it says how long a name may be" "10文字まで" "$(q_control_text "$name_dialog" 1130)"
+e2e_check "OK without a name" q_click_control "$name_dialog" $PAT_NAME_OK
+box=$(q_dialog "$Q_HINT_TITLE" --visible --wait=5000 | head -n 1)
+e2e_require "is refused with a message" test -n "$box"
+e2e_check "in Japanese" eval 'e2e_driver controls "$box" | grep -q "title=分割パターン名を入力してください。"'
+e2e_key Return
+e2e_check "the message closes" q_dialog_gone "$Q_HINT_TITLE"
+e2e_check "the name dialog stays" q_dialog "名前を付けて保存" --visible --wait=1000
 e2e_check "Cancel closes it" q_click_control "$name_dialog" $PAT_NAME_CANCEL
 e2e_check "the name dialog is gone" q_dialog_gone "名前を付けて保存"
 e2e_check "the edit goes on" eval '[[ -n $(pat_visible_grid 500) ]]'
+pat_drag 300 600 305 900
 e2e_key Escape
+box=$(q_dialog "$Q_HINT_TITLE" --visible --wait=5000 | head -n 1)
+e2e_require "[Esc] after a new divider asks" test -n "$box"
+e2e_check "in Japanese" eval 'e2e_driver controls "$box" | grep -q "title=このパターンの変更を破棄しますか?"'
+e2e_check "Yes" q_click_control "$box" 6
 e2e_check "[Esc] ends the edit" pat_no_grid_visible
 
 e2e_end
