@@ -50,6 +50,15 @@ TEST(HotkeyText, RefusesWhatIsNotAHotkey) {
   }
 }
 
+// An absurd hand-edited text is refused, not cut into something that registers.
+TEST(HotkeyText, RefusesOverLongTexts) {
+  std::u16string manyModifiers;
+  for (int i = 0; i < 2000; ++i) manyModifiers += u"Ctrl+";
+  EXPECT_EQ(ParseHotkeyText(manyModifiers + u"1").kind, HotkeyTextKind::Invalid);
+  EXPECT_EQ(ParseHotkeyText(u"Win+" + std::u16string(10000, u'A')).kind, HotkeyTextKind::Invalid);
+  EXPECT_EQ(ParseHotkeyText(std::u16string(300, u' ') + u"Win+1" + std::u16string(300, u'\t')).kind, HotkeyTextKind::Hotkey);
+}
+
 TEST(HotkeyText, KeysWithoutANameAreNotWritten) {
   EXPECT_EQ(HotkeyText(Hotkey{kHotkeyWin, 0x0D}), u"");  // VK_RETURN
   EXPECT_EQ(HotkeyText(Hotkey{kHotkeyWin, 0}), u"");
