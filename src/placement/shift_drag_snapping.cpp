@@ -182,6 +182,8 @@ bool ShiftDragSnapping::ApplyShownPattern() {
 }
 
 void ShiftDragSnapping::EndPatternPreview() {
+  // The edited grid window holds the editor's dividers: nothing else may change its pattern.
+  if (state_.isEditing) previewedFrom_.clear();
   for (const auto& [display, position] : previewedFrom_) {
     // A hidden grid window is painted whole when it is shown next.
     const GridOverlay* grid = grids_.Find(display);
@@ -258,10 +260,7 @@ FitOutcome ShiftDragSnapping::OnSnapTimer() {
 }
 
 FitOutcome ShiftDragSnapping::FitSnapped(WindowId window, Point screen) {
-  if (!pickedArea_ || areas_ == nullptr) {
-    const FitOutcome outcome = FitWindowAtPoint(window, screen);
-    return outcome;
-  }
+  if (!pickedArea_ || areas_ == nullptr) return FitWindowAtPoint(window, screen);
   if (window == kNoWindow) return FitOutcome::NoWindow;
   if (window == host_.MainDialogWindow()) return FitOutcome::MainDialog;
   const auto area = areas_->ScreenAreaOf(pickedArea_->displayNumber, pickedArea_->areaNumber);
