@@ -87,6 +87,7 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (C) 2026 Ombrel. Released un
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW un.WidenFolderLabelForJapanese
 !insertmacro MUI_UNPAGE_CONFIRM
 ; Removing frees space: the page's "Space required: 0.0 KB" would only puzzle.
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW un.HideSpaceRequired
@@ -319,6 +320,33 @@ Section /o "un.$(RemoveSettingsSection)" RemoveSettingsSectionId
   RMDir "${SETTINGS_FOLDER}"
   RMDir "$APPDATA\Ombrel"
 SectionEnd
+
+; The confirmation page's "アンインストール元:" is wider than its label: in Japanese the label
+; takes half as much room again from the folder field beside it.
+Function un.WidenFolderLabelForJapanese
+  ${If} $LANGUAGE == ${LANG_JAPANESE}
+    FindWindow $7 "#32770" "" $HWNDPARENT
+    System::Call '*(i 0, i 0, i 0, i 0) p .r9'
+    GetDlgItem $0 $7 1029  ; the label
+    System::Call 'user32::GetWindowRect(p r0, p r9) i'
+    System::Call 'user32::MapWindowPoints(p 0, p r7, p r9, i 2) i'
+    System::Call '*$9(i .r1, i .r2, i .r3, i .r4)'
+    IntOp $5 $3 - $1
+    IntOp $6 $5 / 2        ; the growth
+    IntOp $5 $5 + $6
+    IntOp $4 $4 - $2
+    System::Call 'user32::SetWindowPos(p r0, p 0, i r1, i r2, i r5, i r4, i 0x14) i'
+    GetDlgItem $0 $7 1000  ; the folder field
+    System::Call 'user32::GetWindowRect(p r0, p r9) i'
+    System::Call 'user32::MapWindowPoints(p 0, p r7, p r9, i 2) i'
+    System::Call '*$9(i .r1, i .r2, i .r3, i .r4)'
+    IntOp $1 $1 + $6
+    IntOp $5 $3 - $1
+    IntOp $4 $4 - $2
+    System::Call 'user32::SetWindowPos(p r0, p 0, i r1, i r2, i r5, i r4, i 0x14) i'
+    System::Free $9
+  ${EndIf}
+FunctionEnd
 
 Function un.HideSpaceRequired
   FindWindow $0 "#32770" "" $HWNDPARENT

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The Japanese installer's pages have no text cut off or touching its control, and the last page
+# The Japanese installer's and uninstaller's pages have no text cut off or touching its control,
+# and the installer's last page
 # says, in Japanese, that the program lives in the tray and how to open its settings.
 export E2E_LANG=ja_JP.UTF-8
 source "$(dirname "$0")/../lib/harness.sh"
@@ -27,4 +28,21 @@ e2e_check "the last page says where the program lives" e2e_wait_until 10000 page
 e2e_check "and how to open its settings" page_mentions "「分割パターン設定」"
 page_whole finish
 e2e_screenshot_around installer-finish-ja "$(e2e_driver window "$setup" | e2e_field rect)" 0
+e2e_require "完了" q_click_control "$setup" 1
+e2e_check "the installer ends" e2e_wait_process_exit "$Q_SETUP_PID" 10000
+
+# The uninstaller's pages in Japanese: it goes on from a copy of itself under another name.
+e2e_wine_background "$E2E_OUT/uninstall.log" "$(q_install_folder)/Uninstall.exe"
+uninstaller_window() {
+  e2e_driver windows --class="#32770" --visible | grep -P "\ttitle=Ombrel Quadrelle アンインストール" | head -n 1
+}
+e2e_require "the uninstaller's window opens" e2e_wait_until 10000 eval '[[ -n $(uninstaller_window) ]]'
+setup=$(uninstaller_window | e2e_field hwnd)
+e2e_check "its first page confirms the removal" e2e_wait_until 5000 page_mentions "アンインストール"
+e2e_screenshot_around uninstaller-confirm-ja "$(uninstaller_window | e2e_field rect)" 0
+page_whole "uninstaller's first"
+e2e_require "次へ" q_click_control "$setup" 1
+e2e_check "the second page chooses what goes" e2e_wait_until 5000 page_shows "構成要素の選択"
+page_whole "uninstaller's components"
+e2e_screenshot_around uninstaller-components-ja "$(uninstaller_window | e2e_field rect)" 0
 e2e_end
