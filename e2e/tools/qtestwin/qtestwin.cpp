@@ -47,6 +47,8 @@ struct Options : WindowPlacementOptions {
   std::wstring className = L"QuadrelleTestWindow";
   bool maximized = false;
   bool dialogFrame = false;
+  // A window without caption but with a sizing frame, as games and videos shown full-screen are.
+  bool popup = false;
   int count = 1;
   std::wstring reportPath;
   RECT expected{};
@@ -88,6 +90,7 @@ Options ParseOptions() {
       options.snapLatency.secondMonitorLeft = std::wcstol(value.c_str(), nullptr, 10);
     } else if (word == L"--maximized") options.maximized = true;
     else if (word == L"--dialog") options.dialogFrame = true;
+    else if (word == L"--popup") options.popup = true;
     else if (word == L"--quit-after-report") options.quitAfterReport = true;
     else if (word == L"--main-dialog-stand-in") options.mainDialogStandIn = true;
   }
@@ -216,7 +219,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   minimumSize = POINT{options.minWidth, options.minHeight};
   if (!quadrelle::e2e::RegisterPlainWindowClass(instance, options.className.c_str(), TestWindowProc)) return 1;
 
-  const DWORD style = options.dialogFrame ? (WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU) : WS_OVERLAPPEDWINDOW;
+  DWORD style = options.dialogFrame ? (WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU) : WS_OVERLAPPEDWINDOW;
+  if (options.popup) style = WS_POPUP | WS_THICKFRAME;
   const int count = options.count > 1 ? options.count : 1;
   for (int i = 0; i < count; ++i) {
     const std::wstring title = count > 1 ? options.title + L" " + std::to_wstring(i + 1) : options.title;
