@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A hotkey another program holds when the program starts: a balloon over the tray icon names it,
 # once, and the other hotkeys work. On the desktop's one monitor (pattern 1, two columns), the
-# tray's "Put Every Window Back" returns a window the hotkey fitted after it was moved away.
+# tray's "Put Every Window Back" returns a window the hotkey fitted after it was moved away, and
+# the "Keyboard and Gestures" page names the hotkey that is taken.
 source "$(dirname "$0")/../lib/harness.sh"
 source "$E2E_LIB/quadrelle.sh"
 source "$(dirname "$0")/snap_common.bash"
@@ -41,5 +42,15 @@ e2e_driver move "$win" 100 100 740 580 >/dev/null
 e2e_require "the window was moved away" e2e_wait_until 3000 test "$(snap_rect "$win")" != "960 0 1920 1060"
 e2e_require "\"$Q_MENU_PUT_BACK\" is chosen" q_tray_command $Q_CMD_PUT_BACK
 e2e_check "the window is back in its area" snap_rect_becomes "$win" "960 0 1920 1060"
+
+# The Keyboard and Gestures page names it too.
+e2e_require "\"$Q_MENU_KEYBOARD_AND_GESTURES\" is chosen" q_tray_command "$Q_CMD_KEYBOARD_AND_GESTURES"
+page=$(q_dialog "$Q_KEYBOARD_TITLE" --visible --wait=5000)
+e2e_require "the page is shown" test -n "$page"
+status=$(q_control_text "$page" "$(q_id IDC_HOTKEY_STATUS)")
+e2e_log "page status: $status"
+e2e_check "its status names the hotkey another program holds" eval '[[ $status == *"Win+Ctrl+Alt+1"* ]]'
+e2e_key Escape
+e2e_check "[Esc] closes the page" q_dialog_gone "$Q_KEYBOARD_TITLE"
 e2e_equal "the balloon was told once in all" 1 "$(balloons)"
 e2e_end
