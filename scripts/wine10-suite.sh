@@ -46,8 +46,6 @@ make_root() {
     echo "wine10: debootstrap failed; see $(dirname "$root")/debootstrap.log" >&2
     return 1
   fi
-  sed -i 's/^# *\(ja_JP.UTF-8\|de_DE.UTF-8\|en_US.UTF-8\)/\1/' "$partial/etc/locale.gen"
-  chroot "$partial" locale-gen >/dev/null
   mv "$partial" "$root"
 }
 
@@ -70,6 +68,23 @@ bind /dev /dev
 mount -t devpts -o newinstance devpts "$root/dev/pts" 2>/dev/null || true
 mount -t tmpfs tmpfs "$root/dev/shm"
 bind "$checkout" "$inside"
+
+# debootstrap leaves some dependencies of the included packages unconfigured, and a root made
+# before the scenarios needed another tool lacks it: both are put right here, once.
+missing=()
+for package in "${packages[@]}"; do
+  chroot "$root" dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+    missing+=("$package")
+done
+if ((${#missing[@]})); then
+  echo "wine10: completing the root: ${missing[*]}"
+  chroot "$root" /usr/bin/env DEBIAN_FRONTEND=noninteractive sh -c \
+    'apt-get update -qq && apt-get -f install -y -qq && apt-get install -y -qq --no-install-recommends "$@"' apt "${missing[@]}" >/dev/null
+fi
+if ! chroot "$root" locale -a 2>/dev/null | grep -qi '^ja_JP.utf8$'; then
+  sed -i 's/^# *\(ja_JP.UTF-8\|de_DE.UTF-8\|en_US.UTF-8\)/\1/' "$root/etc/locale.gen"
+  chroot "$root" locale-gen >/dev/null
+fi
 # Nothing runs in the root between runs: what the last one left in its /tmp (display locks,
 # prefix copies) goes.
 find "$root/tmp" -mindepth 1 -delete
