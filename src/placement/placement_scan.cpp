@@ -55,7 +55,11 @@ std::vector<WindowId> PlacementScanner::ForgetGoneWindows() {
   for (const auto& entry : known_) {
     if (present.count(entry.first) == 0) gone.push_back(entry.first);
   }
-  for (const WindowId window : gone) ForgetWindow(window);
+  for (const WindowId window : gone) {
+    ForgetWindow(window);
+    // Its handle may come back for another window, which was never fitted.
+    if (fitted_ != nullptr) fitted_->Forget(window);
+  }
   knownAfterPrune_ = known_.size();
   return windows;
 }
@@ -84,6 +88,7 @@ void PlacementScanner::WindowDestroyed(WindowId window) {
   }
   queue_.Unmark(window);
   ForgetWindow(window);
+  if (fitted_ != nullptr) fitted_->Forget(window);
   scanned_.FinishScan();
 }
 

@@ -55,6 +55,12 @@ TEST_F(ApplicationScan, RemembersEveryPlacedWindowWithItsAreaAndEarlierSize) {
   EXPECT_EQ(fitted.Find(11)->sizeBefore, (Size{640, 480}));
   EXPECT_EQ(fitted.LastFittedInto({1, 1}), WindowId{11});
   EXPECT_EQ(fitted.Find(12), nullptr);
+
+  // Closed, it is forgotten there too: its handle may come back for a window never fitted.
+  desktop.Close(11);
+  Scan();
+  EXPECT_EQ(fitted.Find(11), nullptr);
+  EXPECT_EQ(fitted.LastFittedInto({1, 1}), std::nullopt);
 }
 
 TEST_F(ApplicationScan, LeavesARecordedWindowWhereTheUserPutsItWhileItStaysOpen) {
