@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/lifecycle_messages.h"
+#include "platform/win32/ui/running_handlers.h"
 
 namespace quadrelle::win32 {
 
@@ -35,6 +36,8 @@ bool IsDialogWindow(HWND window) {
 }
 
 bool MessageLoop::PreTranslate(MSG& message) {
+  // A filter is one of the program's handlers too: what it asks in a nested loop resumes in it.
+  const RunningHandler running;
   HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
   if (root != nullptr && root != mainWindow_) {
     if (MessageFilter* own = FilterOf(root)) {

@@ -8,7 +8,8 @@ namespace quadrelle::win32 {
 // so whatever it works on must outlive what this one destroys.
 int RunningHandlers();
 
-// Counts one handler for as long as it runs; the window and dialog procedures make one.
+// Counts one handler for as long as it runs; the window and dialog procedures and the message
+// loop around its filters make one.
 class RunningHandler {
  public:
   RunningHandler();

@@ -5,6 +5,7 @@
 
 #include "platform/win32/ui/dialog.h"
 #include "platform/win32/ui/message_loop.h"
+#include "platform/win32/ui/running_handlers.h"
 #include "ui_test_ids.h"
 
 namespace quadrelle::win32 {
@@ -110,6 +111,53 @@ TEST_F(TwoDialogs, ARemovedFilterIsNotAskedAgain) {
   MSG message = Escape(other.Item(IDC_TEST_EDIT));
   loop.PreTranslate(message);
   EXPECT_EQ(log, (Log{"cancel"}));
+}
+
+constexpr UINT kRecordMessage = WM_APP + 43;
+
+// Records how many of the program's handlers run when its kRecordMessage arrives.
+class HandlerCountingDialog final : public Dialog {
+ public:
+  HandlerCountingDialog() : Dialog(GetModuleHandleW(nullptr), IDD_TEST_DIALOG) {}
+  std::vector<int> counts;
+
+ protected:
+  bool HandleMessage(UINT message, WPARAM, LPARAM, LRESULT&) override {
+    if (message != kRecordMessage) return false;
+    counts.push_back(RunningHandlers());
+    return true;
+  }
+};
+
+// Asks a question on every key, as the main dialog's [Esc] during an edit does: its nested loop
+// delivers what was posted to `other` meanwhile (an "Exit" of the tray).
+class AskingFilter final : public MessageFilter {
+ public:
+  explicit AskingFilter(HWND other) : other_(other) {}
+  std::vector<int> counts;
+  bool PreTranslateMessage(MSG& message) override {
+    if (message.message != WM_KEYDOWN) return false;
+    counts.push_back(RunningHandlers());
+    PostMessageW(other_, kRecordMessage, 0, 0);
+    MSG nested{};
+    while (PeekMessageW(&nested, nullptr, 0, 0, PM_REMOVE) != FALSE) DispatchMessageW(&nested);
+    return true;
+  }
+
+ private:
+  HWND other_;
+};
+
+TEST_F(TwoDialogs, AFiltersNestedLoopRunsTheHandlersItDeliversToUnderTheFilter) {
+  HandlerCountingDialog told;
+  ASSERT_TRUE(told.CreateModeless(nullptr));
+  AskingFilter asking(told.hwnd());
+  loop.SetMainWindow(main.hwnd(), &asking);
+  MSG message = Escape(main.Item(IDC_TEST_EDIT));
+  EXPECT_TRUE(loop.PreTranslate(message));
+  EXPECT_EQ(asking.counts, (std::vector<int>{1}));
+  EXPECT_EQ(told.counts, (std::vector<int>{2})) << "a handler run from a filter's question runs under the filter";
+  EXPECT_EQ(RunningHandlers(), 0);
 }
 
 TEST(MessageLoopRun, EndsWithTheQuitCode) {
