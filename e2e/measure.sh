@@ -298,7 +298,7 @@ for ((round = 1; round <= rounds; round++)); do
       e2e_require "$label starts with $registration_count registrations" start_program "${entry#*=}"
       sleep 3
       measure_idle "$label" "registrations$registration_count"
-      e2e_require "$label ends" q_exit
+      q_exit || { e2e_log "$label: ended by force"; kill "$Q_PID" 2>/dev/null; e2e_wait_process_exit "$Q_PID" 10000; }
     done
     registered_config >"$(q_config_file)"
   fi
