@@ -64,19 +64,18 @@ LRESULT MonitorNumberWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM l
 }
 
 void MonitorNumberWindow::Paint() {
-  PAINTSTRUCT paint{};
-  HDC dc = BeginPaint(hwnd(), &paint);
+  const PaintScope paint(hwnd());
+  const HDC dc = paint.dc();
   if (dc == nullptr) return;
   RECT client{};
   GetClientRect(hwnd(), &client);
   UniqueBrush background(CreateSolidBrush(kMarkBackground));
   if (background) FillRect(dc, &client, background.get());
-  const HGDIOBJ previous = font_ ? SelectObject(dc, font_.get()) : nullptr;
+  // Without its font (none could be made) the text is drawn in the device context's own.
+  const SelectedObject font(dc, font_.get());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, kMarkText);
   DrawTextW(dc, Wide(text_), static_cast<int>(text_.size()), &client, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  if (previous != nullptr) SelectObject(dc, previous);
-  EndPaint(hwnd(), &paint);
 }
 
 void MonitorIdentification::Show(const std::vector<MonitorEntry>& monitors) {

@@ -24,10 +24,12 @@ UniqueBitmap MakeUserPatternThumbnail(HINSTANCE instance, std::u16string_view di
   if (!picture) return {};
   UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
   if (!dc) return {};
-  const HGDIOBJ previous = SelectObject(dc.get(), picture.get());
-  Fill(dc.get(), kThumbnailScreen, kThumbnailScreenGap);
-  for (const ThumbnailBlock& block : ThumbnailBlocks(dividerText)) Fill(dc.get(), block.rect, block.colour);
-  SelectObject(dc.get(), previous);
+  {
+    // The picture leaves the device context before it is handed on.
+    const SelectedObject selected(dc.get(), picture.get());
+    Fill(dc.get(), kThumbnailScreen, kThumbnailScreenGap);
+    for (const ThumbnailBlock& block : ThumbnailBlocks(dividerText)) Fill(dc.get(), block.rect, block.colour);
+  }
   return picture;
 }
 

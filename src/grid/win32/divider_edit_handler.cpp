@@ -42,11 +42,8 @@ EditorTolerances TolerancesForWindow(HWND window) {
                            static_cast<int>(dpi));
     }
   }
-  int dpi = 0;
-  if (HDC screen = GetDC(nullptr)) {
-    dpi = GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(nullptr, screen);
-  }
+  const WindowDc screen(nullptr);
+  const int dpi = screen ? GetDeviceCaps(screen.get(), LOGPIXELSX) : 0;
   return TolerancesFor(GetSystemMetrics(SM_CXDRAG), GetSystemMetrics(SM_CYDRAG), dpi);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/win32/ui/unique_handles.h"
 #include "platform/win32/win32_boundary.h"
 
 namespace quadrelle::win32 {
@@ -9,17 +10,14 @@ namespace {
 
 // The width of the widest text in the combo box's font, in pixels; 0 when it cannot be measured.
 int WidestTextWidth(HWND combo, const std::vector<std::u16string>& texts) {
-  const HDC dc = GetDC(combo);
-  if (dc == nullptr) return 0;
-  const HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageW(combo, WM_GETFONT, 0, 0));
-  const HGDIOBJ previous = font != nullptr ? SelectObject(dc, font) : nullptr;
+  const WindowDc dc(combo);
+  if (!dc) return 0;
+  const SelectedObject font(dc.get(), reinterpret_cast<HGDIOBJ>(SendMessageW(combo, WM_GETFONT, 0, 0)));
   int widest = 0;
   for (const std::u16string& text : texts) {
     SIZE size{};
-    if (GetTextExtentPoint32W(dc, Wide(text), static_cast<int>(text.size()), &size)) widest = std::max(widest, static_cast<int>(size.cx));
+    if (GetTextExtentPoint32W(dc.get(), Wide(text), static_cast<int>(text.size()), &size)) widest = std::max(widest, static_cast<int>(size.cx));
   }
-  if (previous != nullptr) SelectObject(dc, previous);
-  ReleaseDC(combo, dc);
   return widest;
 }
 
