@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A hotkey another program holds when the program starts: a balloon over the tray icon names it,
-# once, and the other hotkeys work. On the desktop's one monitor (pattern 1, two columns), the
-# tray's "Put Every Window Back" returns a window the hotkey fitted after it was moved away, and
-# the "Keyboard and Gestures" page names the hotkey that is taken.
+# once, a click on it opens the "Keyboard and Gestures" page (not Pattern Settings), and the other
+# hotkeys work. On the desktop's one monitor (pattern 1, two columns), the tray's "Put Every
+# Window Back" returns a window the hotkey fitted after it was moved away, and the "Keyboard and
+# Gestures" page names the hotkey that is taken.
 source "$(dirname "$0")/../lib/harness.sh"
 source "$E2E_LIB/quadrelle.sh"
 source "$(dirname "$0")/snap_common.bash"
@@ -29,6 +30,20 @@ e2e_log "balloon: $balloon"
 e2e_equal "a balloon over the tray names the hotkey" "${Q_HOTKEYS_REFUSED_TEXT}Win+Ctrl+Alt+1" \
   "$(e2e_field text <<<"$balloon")"
 e2e_screenshot refused-balloon
+
+# A click on the balloon opens the page where the key is changed. Wine's balloons tell their
+# owner nothing when clicked: the shell's message for it is sent as the shell would.
+hidden=$(q_dialog "$Q_MAIN_TITLE" --hidden | head -n 1)
+e2e_require "the hidden main dialog is found" test -n "$hidden"
+e2e_driver post "$hidden" 1031 0 0x405 >/dev/null
+page=$(q_dialog "$Q_KEYBOARD_TITLE" --visible --wait=5000)
+e2e_check "a click on the balloon opens \"$Q_KEYBOARD_TITLE\"" test -n "$page"
+e2e_check "and not Pattern Settings" eval '[[ -z $(q_dialog "$Q_MAIN_TITLE" --visible) ]]'
+e2e_screenshot balloon-click-page
+if [[ -n $page ]]; then
+  e2e_key Escape
+  e2e_require "[Esc] closes the page" q_dialog_gone "$Q_KEYBOARD_TITLE"
+fi
 
 q_activate "$win"
 hotkey $VK_2

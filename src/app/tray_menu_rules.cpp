@@ -23,11 +23,20 @@ bool ShouldOpenPatternSettings(const TrayContext& context) {
   return !context.mainDialogVisible && !context.anyGridWindowVisible && !context.registrationDialogVisible;
 }
 
-TrayMouseAction TrayMouseActionFor(std::intptr_t mouseMessage) {
+TrayMouseAction TrayMouseActionFor(std::intptr_t mouseMessage, TrayBalloon lastBalloon) {
   switch (mouseMessage) {
     case kLeftButtonDoubleClick:
-    case kBalloonClicked:
       return TrayMouseAction::OpenPatternSettings;
+    case kBalloonClicked:
+      switch (lastBalloon) {
+        case TrayBalloon::FirstStart:
+          return TrayMouseAction::OpenPatternSettings;
+        case TrayBalloon::HotkeysRefused:
+          return TrayMouseAction::OpenKeyboardAndGestures;
+        case TrayBalloon::None:
+          break;
+      }
+      return TrayMouseAction::None;
     case kRightButtonUp:
       return TrayMouseAction::ShowMenu;
     default:

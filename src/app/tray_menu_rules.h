@@ -27,10 +27,17 @@ TrayMenuGraying DecideTrayMenuGraying(const TrayContext& context);
 // is on screen.
 bool ShouldOpenPatternSettings(const TrayContext& context);
 
-enum class TrayMouseAction { None, OpenPatternSettings, ShowMenu };
+// The balloons the icon shows. The shell's note of a click does not say which balloon was
+// clicked: it is the one the icon asked for last, since a new balloon takes the place of the
+// one before.
+enum class TrayBalloon { None, FirstStart, HotkeysRefused };
+
+enum class TrayMouseAction { None, OpenPatternSettings, OpenKeyboardAndGestures, ShowMenu };
 // The tray callback's lParam is the mouse message, or the shell's note that the user clicked
-// the icon's balloon (which opens the pattern settings dialog as a double-click does).
-TrayMouseAction TrayMouseActionFor(std::intptr_t mouseMessage);
+// the icon's balloon `lastBalloon`. A click on the first start's balloon opens the pattern
+// settings dialog as a double-click does; one on the balloon of refused hotkeys opens the page
+// where they are changed.
+TrayMouseAction TrayMouseActionFor(std::intptr_t mouseMessage, TrayBalloon lastBalloon);
 
 enum class TrayCommand {
   None, PatternSettings, SoftwareRegistration, About, StartWithWindows, Exit,

@@ -36,13 +36,24 @@ INSTANTIATE_TEST_SUITE_P(
                     GrayingCase{"EverythingShown", {true, true, true, true}, {true, true, true}, false}),
     [](const testing::TestParamInfo<GrayingCase>& param) { return std::string(param.param.name); });
 
-TEST(TrayMouse, DoubleClickOrBalloonClickOpensAndRightReleaseShowsTheMenu) {
-  EXPECT_EQ(TrayMouseActionFor(0x203), TrayMouseAction::OpenPatternSettings);  // WM_LBUTTONDBLCLK
-  EXPECT_EQ(TrayMouseActionFor(0x405), TrayMouseAction::OpenPatternSettings);  // NIN_BALLOONUSERCLICK
-  EXPECT_EQ(TrayMouseActionFor(0x205), TrayMouseAction::ShowMenu);             // WM_RBUTTONUP
-  for (std::intptr_t other : {0x200, 0x201, 0x202, 0x204, 0x206, 0x207, 0x402, 0x403, 0x404}) {
-    EXPECT_EQ(TrayMouseActionFor(other), TrayMouseAction::None) << other;
+TEST(TrayMouse, DoubleClickOpensAndRightReleaseShowsTheMenuWhateverBalloonShowed) {
+  for (TrayBalloon balloon : {TrayBalloon::None, TrayBalloon::FirstStart, TrayBalloon::HotkeysRefused}) {
+    EXPECT_EQ(TrayMouseActionFor(0x203, balloon), TrayMouseAction::OpenPatternSettings);  // WM_LBUTTONDBLCLK
+    EXPECT_EQ(TrayMouseActionFor(0x205, balloon), TrayMouseAction::ShowMenu);             // WM_RBUTTONUP
+    // Moves, other buttons, and the balloon being shown, hidden or timed out.
+    for (std::intptr_t other : {0x200, 0x201, 0x202, 0x204, 0x206, 0x207, 0x402, 0x403, 0x404}) {
+      EXPECT_EQ(TrayMouseActionFor(other, balloon), TrayMouseAction::None) << other;
+    }
   }
+}
+
+// NIN_BALLOONUSERCLICK: the page that lets the user act on what the balloon told.
+TEST(TrayMouse, BalloonClickOpensWhatTheLastBalloonSpokeOf) {
+  constexpr std::intptr_t kBalloonClick = 0x405;
+  EXPECT_EQ(TrayMouseActionFor(kBalloonClick, TrayBalloon::FirstStart), TrayMouseAction::OpenPatternSettings);
+  EXPECT_EQ(TrayMouseActionFor(kBalloonClick, TrayBalloon::HotkeysRefused), TrayMouseAction::OpenKeyboardAndGestures);
+  // No balloon of this program was shown: nothing of it to open.
+  EXPECT_EQ(TrayMouseActionFor(kBalloonClick, TrayBalloon::None), TrayMouseAction::None);
 }
 
 TEST(TrayCommands, MenuIdsOfTheTrayMenu) {

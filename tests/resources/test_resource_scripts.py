@@ -166,6 +166,19 @@ class DialogTest(unittest.TestCase):
                 self.assertIn("MIT", texts[1])
                 self.assertIn(("ICON", "IDI_APP_ICON"), [(c.kind, c.text) for c in controls])
 
+    def test_texts_about_holding_the_overlay_key_leave_its_name_to_the_program(self):
+        # The program inserts the name of the key set ("[Shift]", "[Ctrl]" or "[Alt]") for %1;
+        # a key written into the text would be wrong for anyone who changed it.
+        names = ("IDS_OVERLAY_KEY_SHIFT", "IDS_OVERLAY_KEY_CTRL", "IDS_OVERLAY_KEY_ALT")
+        for language in LANGUAGES:
+            hint = [c.text for c in self.dialogs[language]["IDD_HINT_MESSAGE"].controls if c.id == "IDC_HINT_TEXT"]
+            texts = {"IDC_HINT_TEXT": hint[0], "IDS_FIRST_START_TEXT": self.strings[language]["IDS_FIRST_START_TEXT"]}
+            for name, text in texts.items():
+                with self.subTest(language=language, text=name):
+                    self.assertIn("%1", text)
+                    for key in names:
+                        self.assertNotIn(self.strings[language][key], text)
+
     def test_no_dialog_shows_itself_when_created(self):
         for language, dialogs in self.dialogs.items():
             for name, dialog in dialogs.items():

@@ -2,15 +2,21 @@
 
 #include <utility>
 
+#include "app/overlay_key_texts.h"
 #include "platform/win32/ui/message_box.h"
 #include "resources/resource_ids.h"
 
 namespace quadrelle::win32 {
 
-COperateMessageDlg::COperateMessageDlg(HINSTANCE instance, std::function<bool()> rememberHidden)
-    : Dialog(instance, IDD_HINT_MESSAGE), rememberHidden_(std::move(rememberHidden)) {}
+COperateMessageDlg::COperateMessageDlg(HINSTANCE instance, std::u16string overlayKeyName,
+                                       std::function<bool()> rememberHidden)
+    : Dialog(instance, IDD_HINT_MESSAGE),
+      overlayKeyName_(std::move(overlayKeyName)),
+      rememberHidden_(std::move(rememberHidden)) {}
 
 bool COperateMessageDlg::OnInitDialog() {
+  const StaticText text(Item(IDC_HINT_TEXT));
+  text.SetText(WithOverlayKeyName(text.Text(), overlayKeyName_));
   hideCheckBox_.Attach(hwnd(), IDC_HIDE_HINT_CHECK);
   hideCheckBox_.SetChecked(false);
   return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/win32/ui/controls.h"
 #include "platform/win32/ui/dialog.h"
@@ -14,7 +15,8 @@ namespace quadrelle::win32 {
 class COperateMessageDlg : public Dialog {
  public:
   // `rememberHidden` stores the setting and returns false when it could not be written.
-  COperateMessageDlg(HINSTANCE instance, std::function<bool()> rememberHidden);
+  // `overlayKeyName` takes the place of "%1" in the text (the key that shows the overlay).
+  COperateMessageDlg(HINSTANCE instance, std::u16string overlayKeyName, std::function<bool()> rememberHidden);
 
  protected:
   bool OnInitDialog() override;
@@ -24,6 +26,7 @@ class COperateMessageDlg : public Dialog {
  private:
   void OnConfirm();
 
+  std::u16string overlayKeyName_;
   std::function<bool()> rememberHidden_;
   Button hideCheckBox_;
 };

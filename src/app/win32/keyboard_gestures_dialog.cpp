@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/hotkey_bindings.h"
+#include "app/overlay_key_texts.h"
 #include "platform/win32/win32_boundary.h"
 #include "resources/resource_ids.h"
 
@@ -10,7 +11,6 @@ namespace quadrelle::win32 {
 
 namespace {
 
-constexpr UINT kOverlayKeyTexts[] = {IDS_OVERLAY_KEY_SHIFT, IDS_OVERLAY_KEY_CTRL, IDS_OVERLAY_KEY_ALT};
 constexpr OverlayKey kOverlayKeys[] = {OverlayKey::Shift, OverlayKey::Ctrl, OverlayKey::Alt};
 
 static_assert(IDC_HOTKEY_PUT_BACK - IDC_HOTKEY_AREA1 + 1 == static_cast<int>(kHotkeyActionCount), "one edit per action");
@@ -43,8 +43,9 @@ bool CKeyboardGesturesDlg::OnInitDialog() {
   }
   CheckDlgButton(hwnd(), IDC_RESTORE_SIZE_CHECK, options.restoreSizeOnDragOut ? BST_CHECKED : BST_UNCHECKED);
   const HWND combo = Item(IDC_OVERLAY_KEY_COMBO);
-  for (const UINT text : kOverlayKeyTexts) {
-    SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(LoadResourceText(instance(), text))));
+  for (const OverlayKey key : kOverlayKeys) {
+    const std::u16string name = LoadResourceText(instance(), static_cast<UINT>(OverlayKeyNameStringId(key)));
+    SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(name)));
   }
   for (std::size_t i = 0; i < std::size(kOverlayKeys); ++i) {
     if (kOverlayKeys[i] == options.overlayKey) SendMessageW(combo, CB_SETCURSEL, i, 0);

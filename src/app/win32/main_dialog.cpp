@@ -1,5 +1,6 @@
 #include "app/win32/main_dialog.h"
 
+#include "app/overlay_key_texts.h"
 #include "app/win32/application.h"
 #include "app/win32/running_instance.h"
 #include "hook/hook_messages.h"
@@ -71,8 +72,9 @@ bool CParquetaDlg::OnInitDialog() {
     PostQuitMessage(0);  // without a tray icon nobody could reach the program
   } else if (firstStart_) {
     // A first start shows nothing else: the user learns where the program is and what it does.
-    trayIcon_.ShowBalloon(LoadResourceText(instance(), IDS_FIRST_START_TITLE),
-                          LoadResourceText(instance(), IDS_FIRST_START_TEXT));
+    ShowBalloon(TrayBalloon::FirstStart, LoadResourceText(instance(), IDS_FIRST_START_TITLE),
+                WithOverlayKeyName(LoadResourceText(instance(), IDS_FIRST_START_TEXT), OverlayKeyName()),
+                TrayIcon::BalloonIcon::Information);
   }
   RegisterHotkeys();
   AllowMessagesFromLowerIntegrity();
@@ -87,6 +89,10 @@ bool CParquetaDlg::OnInitDialog() {
   app_.messageLoop().SetHandledMessageObserver(this);
   UpdateScanTimer();  // the first tick looks at every window
   return true;
+}
+
+std::u16string CParquetaDlg::OverlayKeyName() const {
+  return LoadResourceText(instance(), OverlayKeyNameStringId(GestureOptionsOf(state_).overlayKey));
 }
 
 bool CParquetaDlg::LoadConfiguration() {

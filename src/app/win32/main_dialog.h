@@ -98,6 +98,9 @@ class CParquetaDlg : public Dialog,
   void ShowSaveFailed() override;
 
   void OnTrayCallback(LPARAM mouseMessage);
+  // Shows a balloon over the tray icon; a click on it is taken for this one from then on.
+  void ShowBalloon(TrayBalloon balloon, const std::u16string& title, const std::u16string& text,
+                   TrayIcon::BalloonIcon icon);
   // Registers the hotkeys of the options; the first refusal of this start shows a balloon.
   void RegisterHotkeys();
   // The configuration's start-up sequence: monitors, patterns, registrations, older settings.
@@ -116,6 +119,8 @@ class CParquetaDlg : public Dialog,
   // The keyboard page changed the option of this "Option" key: written, and applied at once.
   void OnGestureOptionChanged(std::u16string_view key);
   void RunHintMessage();
+  // The name of the key that shows the overlay, as the texts telling the user to hold it give it.
+  std::u16string OverlayKeyName() const;
 
   bool IsAnyGridWindowVisible() const;
   // Which of the program's windows are visible, as the tray's double click and menu decide on.
@@ -140,6 +145,8 @@ class CParquetaDlg : public Dialog,
   TrayIcon trayIcon_;
   // No settings existed when the program started: the tray icon greets the user once.
   bool firstStart_ = false;
+  // The balloon the tray icon showed last, which a click on a balloon is for.
+  TrayBalloon lastBalloon_ = TrayBalloon::None;
   // ExitProgram ran inside a handler that runs under another of the program's: see OnDestroy.
   bool exitInsideAnotherHandler_ = false;
   HICON appIcon_ = nullptr;  // shared resource icon: not destroyed

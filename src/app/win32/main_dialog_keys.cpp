@@ -57,7 +57,7 @@ void CParquetaDlg::ClosePatternSettings() {
 }
 
 void CParquetaDlg::RunHintMessage() {
-  COperateMessageDlg hint(instance(), [this] {
+  COperateMessageDlg hint(instance(), OverlayKeyName(), [this] {
     if (!RememberHintHidden(app_.settings(), state_)) return false;
     StartSaveTimer();
     return true;

@@ -35,14 +35,22 @@ void CParquetaDlg::RegisterHotkeys() {
   const auto report = refusedHotkeys_.Report(parts_->hotkeys.Register(GestureOptionsOf(state_)));
   if (!report) return;
   TraceDecision("hotkeys refused", Utf16ToUtf8(*report), 0);
-  trayIcon_.ShowBalloon(LoadResourceText(instance(), IDS_HOTKEYS_REFUSED_TITLE),
-                        LoadResourceText(instance(), IDS_HOTKEYS_REFUSED_TEXT) + *report, TrayIcon::BalloonIcon::Warning);
+  ShowBalloon(TrayBalloon::HotkeysRefused, LoadResourceText(instance(), IDS_HOTKEYS_REFUSED_TITLE),
+              LoadResourceText(instance(), IDS_HOTKEYS_REFUSED_TEXT) + *report, TrayIcon::BalloonIcon::Warning);
+}
+
+void CParquetaDlg::ShowBalloon(TrayBalloon balloon, const std::u16string& title, const std::u16string& text,
+                               TrayIcon::BalloonIcon icon) {
+  if (trayIcon_.ShowBalloon(title, text, icon)) lastBalloon_ = balloon;
 }
 
 void CParquetaDlg::OnTrayCallback(LPARAM mouseMessage) {
-  switch (TrayMouseActionFor(static_cast<std::intptr_t>(mouseMessage))) {
+  switch (TrayMouseActionFor(static_cast<std::intptr_t>(mouseMessage), lastBalloon_)) {
     case TrayMouseAction::OpenPatternSettings:
       OpenPatternSettings();
+      break;
+    case TrayMouseAction::OpenKeyboardAndGestures:
+      OpenKeyboardAndGestures();
       break;
     case TrayMouseAction::ShowMenu:
       ShowTrayMenu();
