@@ -3,4 +3,4 @@
 source "$(dirname "$0")/../lib/harness.sh"
 source "$E2E_LIB/quadrelle.sh"
 source "$(dirname "$0")/keyboard_settings.bash"
-keyboard_settings_run keyboard_settings_en
+keyboard_settings_run keyboard_settings_en "Arial"

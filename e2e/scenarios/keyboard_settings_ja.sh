@@ -5,4 +5,4 @@ source "$(dirname "$0")/../lib/harness.sh"
 source "$E2E_LIB/quadrelle.sh"
 q_language japanese
 source "$(dirname "$0")/keyboard_settings.bash"
-keyboard_settings_run keyboard_settings_ja
+keyboard_settings_run keyboard_settings_ja "ＭＳ Ｐゴシック"
