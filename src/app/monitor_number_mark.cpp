@@ -24,4 +24,21 @@ MonitorNumberMark MarkFor(const MonitorEntry& monitor) {
   return mark;
 }
 
+int MarkWindowFor(std::vector<std::string>& shownDevices, const std::vector<bool>& showing, std::size_t windowCount,
+                  const std::string& device) {
+  const auto known = std::find(shownDevices.begin(), shownDevices.end(), device);
+  if (known != shownDevices.end()) return static_cast<int>(known - shownDevices.begin());
+  if (shownDevices.size() < windowCount) {
+    shownDevices.push_back(device);
+    return static_cast<int>(shownDevices.size() - 1);
+  }
+  for (std::size_t window = 0; window < shownDevices.size(); ++window) {
+    if (window >= showing.size() || !showing[window]) {
+      shownDevices[window] = device;
+      return static_cast<int>(window);
+    }
+  }
+  return -1;
+}
+
 }  // namespace quadrelle

@@ -25,4 +25,13 @@ constexpr unsigned kMonitorNumberMarkMilliseconds = 2000;
 // The mark of one monitor; a monitor without a width or height gets an empty rectangle.
 MonitorNumberMark MarkFor(const MonitorEntry& monitor);
 
+// Which mark window shows the monitor named `device`: `shownDevices` holds, by window, the
+// monitor each showed last (at most `windowCount`), `showing` whether each shows its mark now.
+// The window that showed this monitor before, else a window not used yet, else one whose mark
+// is hidden: device names come and go with display changes, and those of monitors gone must
+// not use up the windows. The choice is noted in `shownDevices`; -1 when every window shows the
+// mark of another monitor.
+int MarkWindowFor(std::vector<std::string>& shownDevices, const std::vector<bool>& showing, std::size_t windowCount,
+                  const std::string& device);
+
 }  // namespace quadrelle

@@ -44,5 +44,32 @@ TEST(MonitorNumberMark, ASquareInTheMonitorsMiddleWithItsNumber) {
   }
 }
 
+struct WindowCase {
+  const char* what;
+  std::vector<std::string> shownBefore;
+  std::vector<bool> showing;
+  std::string device;
+  int window;
+  std::vector<std::string> shownAfter;
+};
+
+TEST(MonitorNumberMark, EachMonitorKeepsItsWindowAndTheMarksOfMonitorsGoneDoNotUseThemUp) {
+  constexpr std::size_t kWindows = 3;
+  for (const WindowCase& c : std::vector<WindowCase>{
+           {"the first monitor takes the first window", {}, {}, "D1", 0, {"D1"}},
+           {"a monitor shown before gets its window again", {"D1", "D2"}, {false, true}, "D2", 1, {"D1", "D2"}},
+           {"a new monitor takes a window not used yet, even beside hidden ones",
+            {"D1", "D2"}, {false, false}, "D3", 2, {"D1", "D2", "D3"}},
+           {"every window used: a new monitor takes the first one whose mark is hidden",
+            {"D1", "D2", "D3"}, {true, false, false}, "D7", 1, {"D1", "D7", "D3"}},
+           {"every window shows another monitor's mark: none",
+            {"D1", "D2", "D3"}, {true, true, true}, "D7", -1, {"D1", "D2", "D3"}},
+       }) {
+    std::vector<std::string> shown = c.shownBefore;
+    EXPECT_EQ(MarkWindowFor(shown, c.showing, kWindows, c.device), c.window) << c.what;
+    EXPECT_EQ(shown, c.shownAfter) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace quadrelle

@@ -80,13 +80,11 @@ void MonitorNumberWindow::Paint() {
 
 void MonitorIdentification::Show(const std::vector<MonitorEntry>& monitors) {
   for (const MonitorEntry& monitor : monitors) {
-    // The window that last showed this monitor, else the first free one.
-    std::size_t index = 0;
-    while (index < shownDevices_.size() && shownDevices_[index] != monitor.deviceName) ++index;
-    if (index == shownDevices_.size()) {
-      if (shownDevices_.size() >= windows_.size()) continue;
-      shownDevices_.push_back(monitor.deviceName);
-    }
+    std::vector<bool> showing;
+    for (const auto& window : windows_) showing.push_back(window && window->IsVisible());
+    const int chosen = MarkWindowFor(shownDevices_, showing, windows_.size(), monitor.deviceName);
+    if (chosen < 0) continue;
+    const auto index = static_cast<std::size_t>(chosen);
     if (!windows_[index]) windows_[index] = std::make_unique<MonitorNumberWindow>(instance_, owner_);
     windows_[index]->ShowMark(MarkFor(monitor), fontFace_);
   }
