@@ -85,6 +85,29 @@ void TakeOverCreationAndSecurity(HANDLE file, const std::u16string& replaced, co
   if (!descriptor.empty()) SetKernelObjectSecurity(file, DACL_SECURITY_INFORMATION, descriptor.data());
 }
 
+// Antivirus scanners, indexers and sync clients open a file for a moment after it was written
+// or while they read it, and a rename meets their handle with one of these errors (a rename over
+// a file that is open fails whatever sharing that handle allows).
+bool HeldByAnotherProgram(DWORD error) {
+  return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED || error == ERROR_LOCK_VIOLATION;
+}
+
+// How long one replacement waits in all for such handles to go: the longest moment such a
+// program usually holds a file, and short enough for the user-interface thread that saves.
+constexpr ULONGLONG kHeldFileWaitMilliseconds = 400;
+
+// MoveFileExW replacing `to` and written through, tried again while another program holds one of
+// the files, until `deadline` (a GetTickCount64 value).
+bool MoveReplacing(const std::u16string& from, const std::u16string& to, ULONGLONG deadline) {
+  DWORD pause = 5;
+  for (;;) {
+    if (MoveFileExW(Wide(from), Wide(to), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+    if (!HeldByAnotherProgram(GetLastError()) || GetTickCount64() + pause > deadline) return false;
+    Sleep(pause);
+    pause = pause < 40 ? pause * 2 : 50;
+  }
+}
+
 constexpr DWORD kKeptAttributes =
     FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
@@ -137,13 +160,13 @@ bool Win32FileSystem::ReplaceAtomically(const std::u16string& path, std::string_
   // left by an earlier kill is older than this one and goes). The last step is one rename that
   // replaces the target (never ReplaceFileW, which is several steps with a moment of no file).
   const std::u16string finished = temporary.substr(0, temporary.size() - 4) + u".ready";
-  if (!complete ||
-      !MoveFileExW(Wide(temporary), Wide(finished), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  const ULONGLONG deadline = GetTickCount64() + kHeldFileWaitMilliseconds;
+  if (!complete || !MoveReplacing(temporary, finished, deadline)) {
     file.reset();
     DeleteFileW(Wide(temporary));
     return false;
   }
-  if (!MoveFileExW(Wide(finished), Wide(target), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  if (!MoveReplacing(finished, target, deadline)) {
     DeleteFileW(Wide(finished));
     return false;
   }
@@ -178,8 +201,8 @@ int Win32FileSystem::RecoverInterruptedReplacements(const std::u16string& path) 
   const RecoveryPlan plan = PlanRecovery(found, leftovers);
   int handled = 0;
   if (plan.promote) {
-    if (!MoveFileExW(Wide(folder + leftovers[*plan.promote].name), Wide(target),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (!MoveReplacing(folder + leftovers[*plan.promote].name, target,
+                       GetTickCount64() + kHeldFileWaitMilliseconds)) {
       return 0;  // with no target in place nothing else goes
     }
     ++handled;

@@ -15,7 +15,9 @@ class Win32FileSystem final : public FileSystem {
   // Links followed to the final target (GetFinalPathNameByHandleW); a read-only target is
   // refused. A new file beside the target with the replaced file's creation time, access list
   // and attributes, FlushFileBuffers, MoveFileExW to its finished name, then MoveFileExW with
-  // MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH over the target: one rename.
+  // MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH over the target: one rename. A rename
+  // that meets another program's handle (a scanner or sync client reading the file) is tried
+  // again for up to 400 ms in all, then the write fails.
   bool ReplaceAtomically(const std::u16string& path, std::string_view bytes) override;
   int RecoverInterruptedReplacements(const std::u16string& path) override;
   bool CreateFolder(const std::u16string& path) override;

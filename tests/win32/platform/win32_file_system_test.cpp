@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -128,6 +129,47 @@ TEST(Win32FileSystemReplacement, OneRenameLeavesOnlyTheFileWithItsAttributes) {
   // A read-only file is a failed write and stays as it was, with nothing left beside it.
   ASSERT_TRUE(SetFileAttributesW(folder.File(L"Config.ini").c_str(), FILE_ATTRIBUTE_READONLY));
   EXPECT_FALSE(files.ReplaceAtomically(folder.File16(L"Config.ini"), "newer"));
+  EXPECT_EQ(folder.Contents(), (std::map<std::wstring, std::string>{{L"Config.ini", "new"}}));
+}
+
+// Antivirus scanners, indexers and sync clients open a settings file for a moment, with every
+// kind of sharing; a rename over a file that is open fails until they close it.
+TEST(Win32FileSystemReplacement, WaitsBrieflyForAnotherProgramToLetGoOfTheFile) {
+  TemporaryFolder folder;
+  folder.Write(L"Config.ini", "old", 60);
+  Win32FileSystem files;
+  const auto holdConfig = [&] {
+    return CreateFileW(folder.File(L"Config.ini").c_str(), GENERIC_READ,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+  };
+
+  // Let go while the replacement waits at its last rename (its finished file is then in place).
+  HANDLE held = holdConfig();
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  std::thread scanner([&] {
+    const std::wstring finished = folder.File(L"Config.ini.*.ready");
+    for (int waited = 0; waited < 5000; ++waited) {
+      WIN32_FIND_DATAW found{};
+      const HANDLE search = FindFirstFileW(finished.c_str(), &found);
+      if (search != INVALID_HANDLE_VALUE) {
+        FindClose(search);
+        break;
+      }
+      Sleep(1);
+    }
+    CloseHandle(held);
+  });
+  const bool replaced = files.ReplaceAtomically(folder.File16(L"Config.ini"), "new");
+  scanner.join();
+  EXPECT_TRUE(replaced);
+  EXPECT_EQ(folder.Contents(), (std::map<std::wstring, std::string>{{L"Config.ini", "new"}}));
+
+  // Held for longer than the wait: a failed write, the file as it was and nothing beside it.
+  held = holdConfig();
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_FALSE(files.ReplaceAtomically(folder.File16(L"Config.ini"), "newer"));
+  CloseHandle(held);
   EXPECT_EQ(folder.Contents(), (std::map<std::wstring, std::string>{{L"Config.ini", "new"}}));
 }
 
