@@ -132,6 +132,56 @@ TEST(Win32FileSystemReplacement, OneRenameLeavesOnlyTheFileWithItsAttributes) {
   EXPECT_EQ(folder.Contents(), (std::map<std::wstring, std::string>{{L"Config.ini", "new"}}));
 }
 
+// The descriptor's access list as bytes; empty when the volume keeps none.
+std::vector<BYTE> AccessListOf(const std::wstring& file) {
+  DWORD needed = 0;
+  GetFileSecurityW(file.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &needed);
+  std::vector<BYTE> descriptor(needed);
+  if (needed == 0 || !GetFileSecurityW(file.c_str(), DACL_SECURITY_INFORMATION, descriptor.data(), needed, &needed)) {
+    return {};
+  }
+  BOOL present = FALSE;
+  BOOL defaulted = FALSE;
+  PACL list = nullptr;
+  if (!GetSecurityDescriptorDacl(descriptor.data(), &present, &list, &defaulted) || !present || list == nullptr) {
+    return {};
+  }
+  const BYTE* bytes = reinterpret_cast<const BYTE*>(list);
+  return std::vector<BYTE>(bytes, bytes + list->AclSize);
+}
+
+TEST(Win32FileSystemReplacement, TheNewContentTakesTheReplacedFilesAccessList) {
+  TemporaryFolder folder;
+  folder.Write(L"Config.ini", "old", 60);
+  // An access list of its own, unlike the one the folder gives: Everyone may do anything, and
+  // an anonymous logon may read.
+  BYTE everyone[SECURITY_MAX_SID_SIZE];
+  BYTE anonymous[SECURITY_MAX_SID_SIZE];
+  DWORD everyoneSize = sizeof everyone;
+  DWORD anonymousSize = sizeof anonymous;
+  ASSERT_TRUE(CreateWellKnownSid(WinWorldSid, nullptr, everyone, &everyoneSize));
+  ASSERT_TRUE(CreateWellKnownSid(WinAnonymousSid, nullptr, anonymous, &anonymousSize));
+  alignas(ACL) BYTE aclBuffer[256];
+  const auto acl = reinterpret_cast<PACL>(aclBuffer);
+  ASSERT_TRUE(InitializeAcl(acl, sizeof aclBuffer, ACL_REVISION));
+  ASSERT_TRUE(AddAccessAllowedAce(acl, ACL_REVISION, FILE_ALL_ACCESS, everyone));
+  ASSERT_TRUE(AddAccessAllowedAce(acl, ACL_REVISION, FILE_GENERIC_READ, anonymous));
+  SECURITY_DESCRIPTOR descriptor{};
+  ASSERT_TRUE(InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION));
+  ASSERT_TRUE(SetSecurityDescriptorDacl(&descriptor, TRUE, acl, FALSE));
+  const std::wstring config = folder.File(L"Config.ini");
+  const std::vector<BYTE> before = AccessListOf(config);
+  if (!SetFileSecurityW(config.c_str(), DACL_SECURITY_INFORMATION, &descriptor) || AccessListOf(config) == before) {
+    GTEST_SKIP() << "the volume keeps no access lists";
+  }
+  const std::vector<BYTE> restricted = AccessListOf(config);
+
+  Win32FileSystem files;
+  ASSERT_TRUE(files.ReplaceAtomically(folder.File16(L"Config.ini"), "new"));
+  EXPECT_EQ(folder.Contents(), (std::map<std::wstring, std::string>{{L"Config.ini", "new"}}));
+  EXPECT_EQ(AccessListOf(config), restricted);
+}
+
 // Antivirus scanners, indexers and sync clients open a settings file for a moment, with every
 // kind of sharing; a rename over a file that is open fails until they close it.
 TEST(Win32FileSystemReplacement, WaitsBrieflyForAnotherProgramToLetGoOfTheFile) {
