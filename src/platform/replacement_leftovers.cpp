@@ -67,8 +67,8 @@ RecoveryPlan PlanRecovery(const FoundFile& target, const std::vector<Leftover>& 
     if (plan.promote == i) continue;
     const Leftover& leftover = leftovers[i];
     const bool older = leftover.modified < targetModified;
-    if (leftover.kind == LeftoverKind::Unfinished ||
-        ((leftover.kind == LeftoverKind::Finished || leftover.kind == LeftoverKind::ReplacedBackup) && older)) {
+    if (leftover.kind == LeftoverKind::Unfinished || (leftover.kind == LeftoverKind::Finished && older) ||
+        (leftover.kind == LeftoverKind::ReplacedBackup && older && !target.inLinkedFolder)) {
       plan.remove.push_back(i);
     }
   }

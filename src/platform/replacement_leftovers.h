@@ -28,6 +28,9 @@ struct FoundFile {
   bool exists = false;
   long long size = 0;
   long long modified = 0;  // last write, in the file system's own units; only compared
+  // The path given is a link to a file in another folder. The backups found beside that file are
+  // then not provably this program's (other programs' replacements leave the same names).
+  bool inLinkedFolder = false;
 };
 
 struct Leftover {
@@ -44,8 +47,9 @@ struct RecoveryPlan {
 
 // When the target is missing or empty, the newest finished leftover becomes the target. Then,
 // with a target in place, the unfinished leftovers are removed, and the finished ones and the
-// backups older than that target. Without a target nothing is removed: an unfinished file or a
-// backup may then be the only copy of the user's settings, and is left for the user to find.
+// backups older than that target (only in the program's own folder). Without a target nothing
+// is removed: an unfinished file or a backup may then be the only copy of the user's settings,
+// and is left for the user to find.
 RecoveryPlan PlanRecovery(const FoundFile& target, const std::vector<Leftover>& leftovers);
 
 }  // namespace quadrelle

@@ -197,6 +197,9 @@ TEST_F(PosixFileSystemTest, RecoveryPutsTheNewestFinishedWriteInPlaceAndRemovesO
 
 TEST_F(PosixFileSystemTest, LeftoversAreLookedForBesideALinksTarget) {
   ASSERT_TRUE(files.CreateFolder(Utf8ToUtf16(folder.File("elsewhere"))));
+  WriteFile(folder.File("elsewhere/rf1A2B.tmp"), "another program's backup");
+  const timespec longAgo[2] = {{1000000000, 0}, {1000000000, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, folder.File("elsewhere/rf1A2B.tmp").c_str(), longAgo, 0), 0);
   WriteFile(folder.File("elsewhere/Real.ini"), "kept");
   WriteFile(folder.File("elsewhere/Real.ini.42.tmp"), "partial");
   WriteFile(folder.File("Config.ini.43.tmp"), "not a temporary of the target");
@@ -204,6 +207,13 @@ TEST_F(PosixFileSystemTest, LeftoversAreLookedForBesideALinksTarget) {
   EXPECT_EQ(files.RecoverInterruptedReplacements(Utf8ToUtf16(folder.File("Config.ini"))), 1);
   EXPECT_FALSE(files.Exists(Utf8ToUtf16(folder.File("elsewhere/Real.ini.42.tmp"))));
   EXPECT_TRUE(files.Exists(Utf8ToUtf16(folder.File("Config.ini.43.tmp"))));
+  // The link's folder is not the program's: an older backup name there may be anyone's.
+  EXPECT_TRUE(files.Exists(Utf8ToUtf16(folder.File("elsewhere/rf1A2B.tmp"))));
+
+  // A link to a file beside it stays in the program's folder, where such backups are its own.
+  ASSERT_EQ(::symlink("Real.ini", folder.File("elsewhere/Link.ini").c_str()), 0);
+  EXPECT_EQ(files.RecoverInterruptedReplacements(Utf8ToUtf16(folder.File("elsewhere/Link.ini"))), 1);
+  EXPECT_FALSE(files.Exists(Utf8ToUtf16(folder.File("elsewhere/rf1A2B.tmp"))));
 }
 
 TEST_F(PosixFileSystemTest, ReadsExistsDeletesAndCreatesFolders) {

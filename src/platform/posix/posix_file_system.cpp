@@ -88,6 +88,14 @@ void SyncFolder(const std::string& folder) {
   if (handle.Valid()) ::fsync(handle.Get());
 }
 
+// The same folder by identity, whatever names lead to it.
+bool SameFolder(const std::string& a, const std::string& b) {
+  struct stat first {};
+  struct stat second {};
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
 long long ModifiedTime(const struct stat& info) {
   return static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
 }
@@ -165,7 +173,8 @@ bool PosixFileSystem::ReplaceAtomically(const std::u16string& path, std::string_
 }
 
 int PosixFileSystem::RecoverInterruptedReplacements(const std::u16string& path) {
-  const std::optional<std::string> target = FinalTarget(Utf16ToUtf8(path));
+  const std::string given = Utf16ToUtf8(path);
+  const std::optional<std::string> target = FinalTarget(given);
   if (!target) return 0;
   const std::string folder = FolderOf(*target);
   const std::u16string name = Utf8ToUtf16(NameOf(*target));
@@ -175,6 +184,7 @@ int PosixFileSystem::RecoverInterruptedReplacements(const std::u16string& path) 
     if (!S_ISREG(info.st_mode)) return 0;
     found = FoundFile{true, static_cast<long long>(info.st_size), ModifiedTime(info)};
   }
+  found.inLinkedFolder = !SameFolder(FolderOf(given), folder);
   std::vector<Leftover> leftovers;
   DIR* listing = ::opendir(folder.c_str());
   if (listing == nullptr) return 0;

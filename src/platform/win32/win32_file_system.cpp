@@ -185,6 +185,13 @@ int Win32FileSystem::RecoverInterruptedReplacements(const std::u16string& path) 
     if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return 0;
     found = FoundFile{true, SizeValue(data.nFileSizeHigh, data.nFileSizeLow), FileTimeValue(data.ftLastWriteTime)};
   }
+  if (target != path) {
+    const size_t givenSeparator = path.find_last_of(u"\\/");
+    const std::u16string givenFolder =
+        givenSeparator == std::u16string::npos ? std::u16string() : FinalTarget(path.substr(0, givenSeparator));
+    found.inLinkedFolder = CompareStringOrdinal(Wide(givenFolder), -1, Wide(target.substr(0, separator)), -1, TRUE) !=
+                           CSTR_EQUAL;
+  }
   std::vector<Leftover> leftovers;
   WIN32_FIND_DATAW entry{};
   const UniqueFindHandle search(FindFirstFileW(Wide(folder + u"*"), &entry));
