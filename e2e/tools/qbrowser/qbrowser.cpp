@@ -141,6 +141,14 @@ bool CreateDocumentPane(HINSTANCE instance, HWND frame) {
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   ParseOptions();
   if (FAILED(CoInitialize(nullptr))) return 1;
+  // The process's multi-threaded apartment is kept for its whole life. UI Automation serves
+  // calls from other processes in it, and Wine 8 frees that apartment inside the call that
+  // lets its last reference go (a client releasing an element just as the apartment's last
+  // other user leaves): the call then waits for itself to end while holding COM's interface
+  // lock, which every later LresultFromObject of the window's thread waits for, so the stand-in
+  // hangs for good at a moment that only comes on a loaded machine.
+  CO_MTA_USAGE_COOKIE keepMultiThreadedApartment = nullptr;
+  if (FAILED(CoIncrementMTAUsage(&keepMultiThreadedApartment))) return 1;
   if (!quadrelle::e2e::RegisterPlainWindowClass(instance, FrameClass(), FrameProc)) return 1;
   shownAddress = quadrelle::e2e::CurrentAddress();
   HWND frame = CreateWindowExW(0, FrameClass(), options.title.c_str(), WS_OVERLAPPEDWINDOW, options.x, options.y,
@@ -152,6 +160,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   UpdateWindow(frame);
 
   quadrelle::e2e::RunMessageLoop();
+  CoDecrementMTAUsage(keepMultiThreadedApartment);
   CoUninitialize();
   return 0;
 }
