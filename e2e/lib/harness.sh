@@ -228,8 +228,14 @@ e2e_wine_background() {
   E2E_PIDS+=("$E2E_LAST_PID")
 }
 
-# qdriver with its arguments; its output on stdout, its exit status returned.
-e2e_driver() { e2e_wine "$E2E_BIN/qdriver.exe" "$@" 2>>"$E2E_OUT/driver.log"; }
+# qdriver with its arguments; its output on stdout, its exit status returned. A status qdriver
+# never gives itself (Wine could not start it, or it crashed) is noted in driver.log.
+e2e_driver() {
+  local status=0
+  e2e_wine "$E2E_BIN/qdriver.exe" "$@" 2>>"$E2E_OUT/driver.log" || status=$?
+  ((status <= 2)) || printf '%s qdriver %s: ended with status %d\n' "$(date +%H:%M:%S.%3N)" "$*" "$status" >>"$E2E_OUT/driver.log"
+  return "$status"
+}
 
 # e2e_process_running PID: the background process has not ended (a zombie has).
 e2e_process_running() {
