@@ -5,21 +5,25 @@
 namespace quadrelle {
 
 FitOutcome FitIntoArea(WindowSystem& windows, WindowId window, const ScreenArea& area) {
-  Rect movedTo;
-  return FitIntoArea(windows, window, area, movedTo);
+  WindowMove move;
+  return FitIntoArea(windows, window, area, move);
 }
 
-FitOutcome FitIntoArea(WindowSystem& windows, WindowId window, const ScreenArea& area, Rect& movedTo) {
+FitOutcome FitIntoArea(WindowSystem& windows, WindowId window, const ScreenArea& area, WindowMove& move) {
   if (area.rect.Width() <= 0 || area.rect.Height() <= 0) return FitOutcome::EmptyArea;
   const bool maximized = windows.IsMaximized(window);
-  if (maximized) windows.Restore(window);
+  if (maximized) {
+    move.from = windows.FrameOf(window).windowRect;
+    windows.Restore(window);
+  }
   WindowFrame frame = windows.FrameOf(window);
+  if (!maximized) move.from = frame.windowRect;
   // The window's own thread restores it later, so the frame read now is the maximised one,
   // whose borders are not those of the restored window: its outer rectangle fills the area,
   // and only its minimum size counts.
   if (maximized) frame.visibleFrame.reset();
-  movedTo = WindowRectForArea(area.rect, area.work, frame);
-  windows.MoveWindow(window, movedTo);
+  move.to = WindowRectForArea(area.rect, area.work, frame);
+  windows.MoveWindow(window, move.to);
   return FitOutcome::Fitted;
 }
 

@@ -16,8 +16,14 @@ namespace quadrelle {
 // maximised window is restored first. An area without width or height fits nothing: a window
 // is never shrunk to nothing.
 FitOutcome FitIntoArea(WindowSystem& windows, WindowId window, const ScreenArea& area);
-// The same, also telling the window rectangle the window was given (when it was fitted).
-FitOutcome FitIntoArea(WindowSystem& windows, WindowId window, const ScreenArea& area, Rect& movedTo);
+// Where a fit moved a window: its window rectangle before and the one it was given.
+struct WindowMove {
+  Rect from;
+  Rect to;
+};
+// The same, also telling where the window was moved (when it was fitted), from the frame the
+// fit reads anyway: reading it again costs another question to the window's program.
+FitOutcome FitIntoArea(WindowSystem& windows, WindowId window, const ScreenArea& area, WindowMove& move);
 
 // The area around a screen point, as the grid window of the point's monitor divides it.
 FitOutcome FitIntoArea(WindowSystem& windows, WindowId window, GridOverlay& grid, Point screen);

@@ -87,10 +87,9 @@ bool KeyboardFitting::FitAndNote(WindowId window, const AreaRef& area) {
   const auto screenArea = areas_.ScreenAreaOf(area.displayNumber, area.areaNumber);
   if (!screenArea) return false;
   if (windows_.IsMinimized(window)) windows_.Restore(window);
-  const Rect before = windows_.FrameOf(window).windowRect;
-  Rect movedTo;
-  if (FitIntoArea(windows_, window, *screenArea, movedTo) != FitOutcome::Fitted) return false;
-  fitted_.Note(window, area, before, movedTo);
+  WindowMove move;
+  if (FitIntoArea(windows_, window, *screenArea, move) != FitOutcome::Fitted) return false;
+  fitted_.Note(window, area, move.from, move.to);
   return true;
 }
 

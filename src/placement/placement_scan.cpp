@@ -306,10 +306,9 @@ bool PlacementScanner::MoveIntoArea(WindowId window, int displayNumber, int area
   }
   const std::optional<ScreenArea> screenArea = areaTable_.ScreenAreaOf(displayNumber, area);
   if (!screenArea) return false;
-  const Rect before = fitted_ != nullptr ? windows_.FrameOf(window).windowRect : Rect{};
-  Rect movedTo;
-  if (FitIntoArea(windows_, window, *screenArea, movedTo) != FitOutcome::Fitted) return false;
-  if (fitted_ != nullptr) fitted_->Note(window, AreaRef{displayNumber, area}, before, movedTo);
+  WindowMove move;
+  if (FitIntoArea(windows_, window, *screenArea, move) != FitOutcome::Fitted) return false;
+  if (fitted_ != nullptr) fitted_->Note(window, AreaRef{displayNumber, area}, move.from, move.to);
   return true;
 }
 

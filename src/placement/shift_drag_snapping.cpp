@@ -265,10 +265,9 @@ FitOutcome ShiftDragSnapping::FitSnapped(WindowId window, Point screen) {
   if (window == host_.MainDialogWindow()) return FitOutcome::MainDialog;
   const auto area = areas_->ScreenAreaOf(pickedArea_->displayNumber, pickedArea_->areaNumber);
   if (!area) return FitOutcome::NoSuchArea;
-  const Rect before = windows_.FrameOf(window).windowRect;
-  Rect movedTo;
-  const FitOutcome outcome = FitIntoArea(windows_, window, *area, movedTo);
-  if (outcome == FitOutcome::Fitted && fitted_ != nullptr) fitted_->Note(window, *pickedArea_, before, movedTo);
+  WindowMove move;
+  const FitOutcome outcome = FitIntoArea(windows_, window, *area, move);
+  if (outcome == FitOutcome::Fitted && fitted_ != nullptr) fitted_->Note(window, *pickedArea_, move.from, move.to);
   return outcome;
 }
 
@@ -364,11 +363,10 @@ FitOutcome ShiftDragSnapping::FitWindowAtPoint(WindowId window, Point screen) {
   if (window == host_.MainDialogWindow()) return FitOutcome::MainDialog;
   // A maximised window is restored by the fit, as the drag restored it.
   const ScreenArea area = grid->AreaAtPoint(screen);
-  const Rect before = windows_.FrameOf(window).windowRect;
-  Rect movedTo;
-  const FitOutcome outcome = FitIntoArea(windows_, window, area, movedTo);
+  WindowMove move;
+  const FitOutcome outcome = FitIntoArea(windows_, window, area, move);
   if (outcome == FitOutcome::Fitted && fitted_ != nullptr && areas_ != nullptr) {
-    if (const auto fittedArea = AreaOfWindow(*areas_, area.rect)) fitted_->Note(window, *fittedArea, before, movedTo);
+    if (const auto fittedArea = AreaOfWindow(*areas_, area.rect)) fitted_->Note(window, *fittedArea, move.from, move.to);
   }
   return outcome;
 }

@@ -41,6 +41,7 @@ class FakeWindowSystem : public WindowSystem {
   WindowId foreground = kNoWindow;
   std::vector<WindowId> foregroundAnswers;
   int queries = 0;  // questions asked about windows, of any kind
+  int frameReads = 0;  // FrameOf questions: each asks the window's program for its minimum size
 
   FakeWindow& Add(WindowId id, const std::u16string& appName = u"") {
     windows.push_back(FakeWindow{});
@@ -79,7 +80,11 @@ class FakeWindowSystem : public WindowSystem {
   bool IsMinimized(WindowId id) override { return ++queries, Find(id) && Find(id)->minimized; }
   bool Exists(WindowId id) override { return ++queries, Find(id) != nullptr; }
   bool IsBeingMoved(WindowId id) override { return ++queries, Find(id) && Find(id)->beingMoved; }
-  WindowFrame FrameOf(WindowId id) override { return ++queries, Find(id) ? Find(id)->frame : WindowFrame{}; }
+  WindowFrame FrameOf(WindowId id) override {
+    ++queries;
+    ++frameReads;
+    return Find(id) ? Find(id)->frame : WindowFrame{};
+  }
 
   void SetForeground(WindowId id) override { journal_.push_back("foreground " + std::to_string(id)); }
   void Restore(WindowId id) override {

@@ -37,9 +37,15 @@ TEST_P(FitIntoAreaTest, FillsTheAreaWithTheVisibleFrameInsideTheWorkArea) {
   FakeWindowSystem windows{journal};
   windows.Add(kWindow).frame = c.frame;
   windows.Window(kWindow).maximized = c.maximized;
-  const FitOutcome outcome = FitIntoArea(windows, kWindow, c.area);
+  WindowMove move;
+  const FitOutcome outcome = FitIntoArea(windows, kWindow, c.area, move);
   EXPECT_EQ(outcome, c.expected.empty() ? FitOutcome::EmptyArea : FitOutcome::Fitted) << c.what;
   EXPECT_EQ(journal, c.expected) << c.what;
+  if (outcome != FitOutcome::Fitted) return;
+  // Where it came from is the frame the fit read (before any restore), not another question.
+  EXPECT_EQ(move.from, c.frame.windowRect) << c.what;
+  EXPECT_EQ("move 11 " + Text(move.to), c.expected.back()) << c.what;
+  EXPECT_EQ(windows.frameReads, c.maximized ? 2 : 1) << c.what;
 }
 
 WindowFrame WithMinimum(WindowFrame frame, Size minimum) {
