@@ -18,14 +18,11 @@ constexpr unsigned kTrayCallbackMessage = 0x0400 + 7;  // WM_USER + 7
 // Posted by the program's own WinEvent hook: a window of another program ended its move or
 // size loop. wParam: the window; lParam: the event (EVENT_SYSTEM_MOVESIZEEND).
 constexpr unsigned kWindowMoveEndedMessage = 0x8000 + 1;  // WM_APP + 1
-// Posted by the placement scan's WinEvent hooks: a window of another program was created,
-// shown, hidden, renamed or destroyed, or came to the foreground. wParam: the window; lParam:
-// the event.
-constexpr unsigned kWindowChangedMessage = 0x8000 + 2;  // WM_APP + 2
 // Posted by the browser address reader's threads: an answer has arrived.
 constexpr unsigned kBrowserAnswerMessage = 0x8000 + 3;  // WM_APP + 3
-// Posted by the placement scan to itself: window events came in, or a scan stopped at its
-// deadline with windows left; the next scan runs once the messages queued before it are handled.
+// Posted by the placement scan to itself (one at a time): window events were noted, or a scan
+// stopped at its deadline with windows left; the next scan runs once the messages queued before
+// it are handled, and takes every event noted until then.
 constexpr unsigned kPlacementScanMessage = 0x0400 + 110;  // WM_USER + 110
 
 // ScanTimer: the placement scan and the registration-mode tick, repeating.

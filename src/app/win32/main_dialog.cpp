@@ -165,10 +165,6 @@ bool CParquetaDlg::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
         if (const auto outcome = parts_->hotkeys.OnHotkey(wParam)) TraceDecision("hotkey", OutcomeName(*outcome), wParam);
       }
       return true;
-    case kWindowChangedMessage:
-      if (parts_) parts_->placementScan.OnWindowEvent(reinterpret_cast<HWND>(wParam), static_cast<DWORD>(lParam));
-      UpdateScanTimer();
-      return true;
     case kBrowserAnswerMessage:
       if (parts_) parts_->placementScan.OnBrowserAnswer();
       UpdateScanTimer();

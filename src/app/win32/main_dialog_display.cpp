@@ -76,7 +76,7 @@ void CParquetaDlg::MessageHandled(const MSG& message) {
   const bool scansOwn =
       message.hwnd == hwnd() &&
       ((message.message == WM_TIMER && (message.wParam == kScanTimerId || message.wParam == kPlacementFollowUpTimerId)) ||
-       message.message == kPlacementScanMessage || message.message == kWindowChangedMessage ||
+       message.message == kPlacementScanMessage ||
        message.message == kBrowserAnswerMessage);
   if (scansOwn) return;
   parts_->placementScan.SettingsMayHaveChanged();

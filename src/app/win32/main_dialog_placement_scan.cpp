@@ -1,5 +1,7 @@
 #include "app/win32/main_dialog_placement_scan.h"
 
+#include <new>
+
 #include "platform/win32/win32_boundary.h"
 #include "resources/message_ids.h"
 
@@ -22,11 +24,9 @@ MainDialogPlacementScan::MainDialogPlacementScan(const Parts& parts)
   scanner_.RememberPlacementsIn(parts.fittedWindows);
   // Without hooks (refused by the system) the first tick still finds the windows that are
   // there at start; later ones are not placed.
-  createdToHidden_.Start(EVENT_OBJECT_CREATE, EVENT_OBJECT_HIDE, mainDialog_, kWindowChangedMessage,
-                         WinEventHook::Windows::TopLevel);
-  renamed_.Start(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, mainDialog_, kWindowChangedMessage,
-                 WinEventHook::Windows::TopLevel);
-  foreground_.Start(EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_FOREGROUND, mainDialog_, kWindowChangedMessage);
+  createdToHidden_.Start(EVENT_OBJECT_CREATE, EVENT_OBJECT_HIDE, *this, WinEventHook::Windows::TopLevel);
+  renamed_.Start(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, *this, WinEventHook::Windows::TopLevel);
+  foreground_.Start(EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_FOREGROUND, *this);
 }
 
 void MainDialogPlacementScan::PlacementScan() {
@@ -34,6 +34,7 @@ void MainDialogPlacementScan::PlacementScan() {
     rescanned_ = true;
     scanner_.RescanAll();
   }
+  TakeWindowEvents();
   // The tick's own looks at windows and the scan share one deadline.
   ScanTimeDeadline deadline;
   scanner_.Tick(deadline);
@@ -57,6 +58,7 @@ void MainDialogPlacementScan::RunScan() {
 }
 
 void MainDialogPlacementScan::RunScan(ScanDeadline& deadline) {
+  TakeWindowEvents();
   // The area table still describes the monitors before a display change; the changes noted
   // meanwhile are scanned at the first tick after the rebuild.
   if (displayChanges_.displayChanged) return;
@@ -66,9 +68,30 @@ void MainDialogPlacementScan::RunScan(ScanDeadline& deadline) {
   }
 }
 
-void MainDialogPlacementScan::OnWindowEvent(HWND changed, DWORD event) {
-  const WindowId window = ToWindowId(changed);
-  switch (event) {
+void MainDialogPlacementScan::OnWinEvent(HWND window, DWORD event) noexcept {
+  try {
+    windowEvents_.push_back(WindowEvent{window, event});
+  } catch (const std::bad_alloc&) {
+    eventsLost_ = true;
+  }
+  ScanSoon();
+}
+
+void MainDialogPlacementScan::TakeWindowEvents() {
+  if (eventsLost_) {
+    eventsLost_ = false;
+    scanner_.RescanAll();
+  }
+  // Events that come while these are handed over (in a wait of the scanner's) wait for the
+  // next scan, which they post.
+  std::vector<WindowEvent> events;
+  events.swap(windowEvents_);
+  for (const WindowEvent& event : events) TakeWindowEvent(event);
+}
+
+void MainDialogPlacementScan::TakeWindowEvent(const WindowEvent& changed) {
+  const WindowId window = ToWindowId(changed.window);
+  switch (changed.event) {
     case EVENT_OBJECT_CREATE:
       scanner_.WindowCreated(window);
       break;
@@ -87,12 +110,10 @@ void MainDialogPlacementScan::OnWindowEvent(HWND changed, DWORD event) {
     case EVENT_SYSTEM_FOREGROUND:
       // The registered pattern of a placed window follows it into the foreground.
       scanner_.ForegroundChanged();
-      ScanSoon();
-      return;
+      break;
     default:
-      return;
+      break;
   }
-  if (scanner_.HasChanges()) ScanSoon();
 }
 
 void MainDialogPlacementScan::ScanSoon() {

@@ -21,7 +21,8 @@ namespace quadrelle::win32 {
 // The placement scan as the main dialog runs it, on the real desktop, with the processes'
 // names, the browsers' addresses and the grid windows' patterns. The system's window events
 // (a window created, shown, hidden, renamed or destroyed, the foreground changed) name the
-// windows to look at, and a scan follows at once through a message the dialog posts to itself;
+// windows to look at: each is noted as it comes, and one message the dialog posts to itself
+// (only when none is on its way yet) hands all noted so far to the scanner and scans at once;
 // while a created window is not shown yet, the PlacementFollowUpTimer brings scans soon after.
 // The ScanTimer's tick runs one too, while the scanner has work that waits for ticks (the main
 // dialog stops the timer otherwise, see ScanTickNeeded). No scan holds the thread longer than
@@ -30,7 +31,7 @@ namespace quadrelle::win32 {
 // Wine 8 reports only the creation of windows: not their showing, hiding or destruction, not
 // their titles, not the foreground; the scanner finds that out and then watches created and
 // recorded windows itself, a few at a tick.
-class MainDialogPlacementScan {
+class MainDialogPlacementScan final : private WinEventSink {
  public:
   // Time one scan may take before it leaves the remaining windows for the next.
   static constexpr double kScanDeadlineMilliseconds = 3.0;
@@ -59,8 +60,6 @@ class MainDialogPlacementScan {
   void OnScanMessage();
   // PlacementFollowUpTimer, after the caller killed the one-shot timer.
   void OnFollowUpTimer() { RunScan(); }
-  // kWindowChangedMessage.
-  void OnWindowEvent(HWND window, DWORD event);
   // kBrowserAnswerMessage: a browser's address has arrived.
   void OnBrowserAnswer();
   // Something waits for the ScanTimer's ticks (the first tick looks at every window).
@@ -98,6 +97,16 @@ class MainDialogPlacementScan {
     LARGE_INTEGER start_{};
   };
 
+  struct WindowEvent {
+    HWND window;
+    DWORD event;
+  };
+
+  // From the WinEvent hooks, inside any wait of this thread (a scan's too): only noted.
+  void OnWinEvent(HWND window, DWORD event) noexcept override;
+  // Hands the events noted so far to the scanner.
+  void TakeWindowEvents();
+  void TakeWindowEvent(const WindowEvent& event);
   void RunScan();
   void RunScan(ScanDeadline& deadline);
   void ScanSoon();
@@ -111,6 +120,8 @@ class MainDialogPlacementScan {
   PlacementScanner scanner_;
   bool rescanned_ = false;
   bool scanPosted_ = false;
+  std::vector<WindowEvent> windowEvents_;  // noted, not yet handed to the scanner
+  bool eventsLost_ = false;  // one could not be noted: every window is looked at again
   WinEventHook createdToHidden_;  // created, destroyed, shown, hidden: one range
   WinEventHook renamed_;
   WinEventHook foreground_;

@@ -11,12 +11,15 @@ struct HookTarget {
   HWINEVENTHOOK hook;
   HWND window;
   UINT message;
+  WinEventSink* sink;  // when set, takes the events instead of a message
   WinEventHook::Windows windows;
 };
 
-// The window is inside another window (asking does not wait for its program).
+// The window is inside another window (asking does not wait for its program). One question:
+// a window already gone has no parent.
 bool IsChildWindow(HWND window) {
-  return IsWindow(window) && GetAncestor(window, GA_PARENT) != GetDesktopWindow();
+  const HWND parent = GetAncestor(window, GA_PARENT);
+  return parent != nullptr && parent != GetDesktopWindow();
 }
 
 // Written and read only on the user-interface thread: out-of-context callbacks run on the
@@ -32,7 +35,11 @@ void CALLBACK OnWinEvent(HWINEVENTHOOK hook, DWORD event, HWND window, LONG obje
   for (const HookTarget& target : Targets()) {
     if (target.hook == hook) {
       if (target.windows == WinEventHook::Windows::TopLevel && IsChildWindow(window)) return;
-      PostMessageW(target.window, target.message, reinterpret_cast<WPARAM>(window), static_cast<LPARAM>(event));
+      if (target.sink != nullptr) {
+        target.sink->OnWinEvent(window, event);
+      } else {
+        PostMessageW(target.window, target.message, reinterpret_cast<WPARAM>(window), static_cast<LPARAM>(event));
+      }
       return;
     }
   }
@@ -41,13 +48,22 @@ void CALLBACK OnWinEvent(HWINEVENTHOOK hook, DWORD event, HWND window, LONG obje
 }  // namespace
 
 bool WinEventHook::Start(DWORD firstEvent, DWORD lastEvent, HWND target, UINT message, Windows windows) {
+  return Start(firstEvent, lastEvent, target, message, nullptr, windows);
+}
+
+bool WinEventHook::Start(DWORD firstEvent, DWORD lastEvent, WinEventSink& sink, Windows windows) {
+  return Start(firstEvent, lastEvent, nullptr, 0, &sink, windows);
+}
+
+bool WinEventHook::Start(DWORD firstEvent, DWORD lastEvent, HWND target, UINT message, WinEventSink* sink,
+                         Windows windows) {
   Stop();
   std::vector<HookTarget>& targets = Targets();
   targets.reserve(targets.size() + 1);  // nothing can throw once the hook exists
   hook_ = SetWinEventHook(firstEvent, lastEvent, nullptr, &OnWinEvent, 0, 0,
                           WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS);
   if (hook_ == nullptr) return false;
-  targets.push_back(HookTarget{hook_, target, message, windows});
+  targets.push_back(HookTarget{hook_, target, message, sink, windows});
   return true;
 }
 
