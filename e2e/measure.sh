@@ -194,6 +194,17 @@ measure_hold() {
   record "$label" "hold_detail_$suffix" "$line"
   record "$label" "hold_detail_idle_program_$suffix" "$reference_line"
 }
+# all_placed EXE RECT: every visible window of the process EXE is at RECT ("left,top,right,bottom").
+# The idle period starts only then: the windows are placed one after the other, and whether the
+# one looked at first is the last to be placed depends on the order the placer takes them in.
+all_placed() {
+  e2e_driver windows --exe="$1" --visible |
+    awk -F'\t' -v at="rect=$2" '{ for (i = 1; i <= NF; i++) if ($i ~ /^rect=/ && $i != at) away++ } END { exit !(NR > 0 && away == 0) }'
+}
+# wait_all_placed LABEL: the crowd of qplaced.exe is all at placed_area (a minute at most).
+wait_all_placed() {
+  e2e_wait_until 60000 all_placed qplaced.exe "$placed_area" || e2e_log "$1: not every window of the crowd was placed"
+}
 stop_crowd() {
   [[ -n $CROWD_PID ]] || return 0
   kill "$CROWD_PID" 2>/dev/null
@@ -263,6 +274,7 @@ for ((round = 1; round <= rounds; round++)); do
       if e2e_wait_until 60000 eval '[[ -n $(e2e_driver rect "$last") && $(e2e_driver rect "$last") != "$unplaced" ]]'; then
         sleep 0.5
         placed_area=$(e2e_driver rect "$last" | tr ' ' ',')
+        wait_all_placed "$label"
       else
         e2e_log "$label: the last window of the crowd was not placed"
       fi
@@ -281,6 +293,7 @@ for ((round = 1; round <= rounds; round++)); do
       start_reference qrefplacer --exe=qplaced.exe --rect="$placed_area"
       e2e_wait_until 60000 eval '[[ $(e2e_driver rect "$last" | tr " " ",") == "$placed_area" ]]' ||
         e2e_log "placer: the last window of the crowd was not placed"
+      wait_all_placed placer
       sleep 3
       if wanted cpu; then measure_idle placer "placed$crowd"; fi
       if wanted hold && [[ $crowd == "$largest_placed" ]]; then
