@@ -6,7 +6,8 @@
 // iexplore: an "IEFrame" window whose document pane ("Internet Explorer_Server") answers
 //   "WM_HTML_GETOBJECT" with a document object reporting the full address.
 // chrome: a "Chrome_WidgetWin_1" window whose address field is exposed through UI Automation
-//   and Active Accessibility, showing the address without scheme and without a site root's "/".
+//   (not under Wine before 10, see ServesUiAutomation) and Active Accessibility, showing the
+//   address without scheme and without a site root's "/".
 // firefox: a "MozillaWindowClass" window whose address field is exposed through Active
 //   Accessibility only, showing the address without "https://".
 // --keep-title: the title stays as it was when the page changes (as on sites that keep one title).
@@ -19,6 +20,7 @@
 #include <oleacc.h>
 #include <shellapi.h>
 
+#include <cstdlib>
 #include <cwchar>
 #include <string>
 
@@ -57,11 +59,26 @@ LRESULT CALLBACK PaneProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
+// Wine before 10 serves a provider's UI Automation calls from other processes in a way that
+// locks the provider's process up for good at moments that come on a loaded machine: the call in
+// which a client lets an element go may free the element's interface (or the whole
+// multi-threaded apartment) and then wait for the calls in progress, itself among them, while
+// holding the COM lock that every later LresultFromObject of the window's thread needs. Its UI
+// Automation finds no address field across processes anyway, so there the program reads the
+// field by Active Accessibility whether the provider is served or not.
+bool ServesUiAutomation() {
+  using VersionFunction = const char*(__cdecl*)();
+  const auto wineVersion = reinterpret_cast<VersionFunction>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version")));
+  return wineVersion == nullptr || std::atoi(wineVersion()) >= 10;
+}
+
 LRESULT AnswerGetObject(HWND window, WPARAM wParam, LPARAM lParam) {
   const auto id = static_cast<LONG>(lParam);
   if (id == quadrelle::e2e::kUiaRootObjectId && options.kind == StandInKind::Chrome) {
     if (options.hang) HangForever();
-    return quadrelle::e2e::ReturnUiaRoot(window, wParam, lParam);
+    static const bool servesUiAutomation = ServesUiAutomation();
+    if (servesUiAutomation) return quadrelle::e2e::ReturnUiaRoot(window, wParam, lParam);
   }
   if (id == OBJID_CLIENT) {
     if (options.hang) HangForever();
@@ -141,14 +158,6 @@ bool CreateDocumentPane(HINSTANCE instance, HWND frame) {
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   ParseOptions();
   if (FAILED(CoInitialize(nullptr))) return 1;
-  // The process's multi-threaded apartment is kept for its whole life. UI Automation serves
-  // calls from other processes in it, and Wine 8 frees that apartment inside the call that
-  // lets its last reference go (a client releasing an element just as the apartment's last
-  // other user leaves): the call then waits for itself to end while holding COM's interface
-  // lock, which every later LresultFromObject of the window's thread waits for, so the stand-in
-  // hangs for good at a moment that only comes on a loaded machine.
-  CO_MTA_USAGE_COOKIE keepMultiThreadedApartment = nullptr;
-  if (FAILED(CoIncrementMTAUsage(&keepMultiThreadedApartment))) return 1;
   if (!quadrelle::e2e::RegisterPlainWindowClass(instance, FrameClass(), FrameProc)) return 1;
   shownAddress = quadrelle::e2e::CurrentAddress();
   HWND frame = CreateWindowExW(0, FrameClass(), options.title.c_str(), WS_OVERLAPPEDWINDOW, options.x, options.y,
@@ -160,7 +169,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   UpdateWindow(frame);
 
   quadrelle::e2e::RunMessageLoop();
-  CoDecrementMTAUsage(keepMultiThreadedApartment);
   CoUninitialize();
   return 0;
 }
