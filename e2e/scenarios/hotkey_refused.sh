@@ -54,7 +54,7 @@ e2e_equal "Win+Ctrl+Alt+1 is the other program's" "960 0 1920 1060" "$(snap_rect
 
 # Moved away by another program (as after a display change), not dragged by the user.
 e2e_driver move "$win" 100 100 740 580 >/dev/null
-e2e_require "the window was moved away" e2e_wait_until 3000 test "$(snap_rect "$win")" != "960 0 1920 1060"
+e2e_require "the window was moved away" e2e_wait_until 3000 q_rect_differs "$win" "960 0 1920 1060"
 e2e_require "\"$Q_MENU_PUT_BACK\" is chosen" q_tray_command $Q_CMD_PUT_BACK
 e2e_check "the window is back in its area" snap_rect_becomes "$win" "960 0 1920 1060"
 

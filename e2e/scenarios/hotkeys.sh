@@ -20,7 +20,7 @@ win=$(snap_test_window HotkeyTarget --x=200 --y=200 --width=640 --height=480)
 e2e_require "a resizable test window" test -n "$win"
 e2e_require "the program starts" snap_start_program 2
 
-e2e_require "the test window is in front" e2e_wait_until 3000 test "$(e2e_driver foreground | e2e_field hwnd)" = "$win"
+e2e_require "the test window is in front" e2e_wait_until 3000 q_is_foreground "$win"
 hotkey $VK_2
 e2e_check "Win+Ctrl+Alt+2 puts the window into area 2 of its monitor" snap_rect_becomes "$win" "960 0 1920 1080"
 hotkey $VK_RIGHT
@@ -35,7 +35,7 @@ e2e_require "and Win+Ctrl+Alt+2 into area 2 again" snap_rect_becomes "$win" "960
 
 # Moved away by another program (as after a display change), not dragged by the user.
 e2e_driver move "$win" 100 100 740 580 >/dev/null
-e2e_require "the window was moved away" e2e_wait_until 3000 test "$(snap_rect "$win")" != "960 0 1920 1080"
+e2e_require "the window was moved away" e2e_wait_until 3000 q_rect_differs "$win" "960 0 1920 1080"
 hotkey $VK_HOME
 e2e_check "Win+Ctrl+Alt+Home puts the window back into its area" snap_rect_becomes "$win" "960 0 1920 1080"
 
