@@ -85,14 +85,22 @@ reg_combo_selected() { e2e_driver combo "$1" "$2" | grep -P "\tselected=1\t" | e
 _reg_combo_selected_is() { [[ $(reg_combo_selected "$1" "$2") == "$3" ]]; }
 # reg_choose DIALOG COMBO INDEX: the user opens the drop-down list with a click, goes to the
 # first item and down to the one wanted with the arrow keys, and takes it with [Enter].
+# The keys go in once the list has dropped down, so that the click is taken before them; the item
+# wanted is read first, and a read that fails under load is made again, never taken for an
+# item without text.
 reg_choose() {
   local i
+  e2e_wait_until 2000 _reg_read_item_text "$1" "$2" "$3" || { e2e_log "no item $3 in combo box $2"; return 1; }
   q_click_control "$1" "$2" || return 1
-  sleep 0.2
+  e2e_driver find --exe="$Q_EXE" --class=ComboLBox --visible --wait=3000 >/dev/null || return 1
   e2e_driver key --vk=$VK_HOME >/dev/null
   for ((i = 0; i < $3; i++)); do e2e_driver key --vk=$VK_DOWN >/dev/null; done
   e2e_driver key --vk=$VK_RETURN >/dev/null
-  e2e_wait_until 2000 _reg_combo_selected_is "$1" "$2" "$(reg_combo_texts "$1" "$2" | sed -n "$(($3 + 1))p")"
+  e2e_wait_until 2000 _reg_combo_selected_is "$1" "$2" "$REG_ITEM_TEXT"
+}
+_reg_read_item_text() {
+  REG_ITEM_TEXT=$(reg_combo_texts "$1" "$2" | sed -n "$(($3 + 1))p")
+  [[ -n $REG_ITEM_TEXT ]]
 }
 # reg_index_of DIALOG COMBO TEXT: the index of the item with that text.
 reg_index_of() { reg_combo_texts "$1" "$2" | grep -nxF -- "$3" | head -n 1 | cut -d: -f1 | awk '{ print $1 - 1 }'; }
