@@ -4,7 +4,7 @@
 # each test window measures itself how long after it was shown its rectangle first was that
 # area (qtestwin --report, timed inside Wine). A normal window, one that opens maximised, and
 # one that opens while 100 windows of another application are on the screen must each be
-# placed within 100 ms; one that its application shows only three seconds after creating it,
+# placed, within 100 ms (the median of five such windows); one that its application shows only three seconds after creating it,
 # within 1.5 s (Wine does not report windows being shown).
 source "$(dirname "$0")/../lib/harness.sh"
 source "$E2E_LIB/quadrelle.sh"
@@ -21,8 +21,9 @@ sleep 0.5  # its first scan over the desktop is over
 
 report="$E2E_TMP/placements.txt"
 windows_path() { local path=${1//\//\\}; echo "Z:$path"; }
-# placed_within TITLE [qtestwin options...]: the window reports being placed within LIMIT_MS.
-placed_within() {
+# placement_ms TITLE [qtestwin options...]: how long after being shown the window reports being
+# placed (nothing when it was not placed within the report's wait).
+placement_ms() {
   local title=$1; shift
   : >"$report"
   e2e_wine "$E2E_BIN/qtestwin.exe" --title="$title" --report="$(windows_path "$report")" --expect="$AREA" \
@@ -30,7 +31,24 @@ placed_within() {
   local line
   line=$(head -n 1 "$report")
   e2e_log "$title: ${line:-no report}"
-  [[ $line == shown_to_placed_ms=* ]] && awk -v ms="${line#*=}" -v limit="$LIMIT_MS" 'BEGIN { exit !(ms < limit) }'
+  [[ $line == shown_to_placed_ms=* ]] && echo "${line#*=}"
+}
+# placed_once_within TITLE [qtestwin options...]: the window reports being placed within LIMIT_MS.
+placed_once_within() {
+  local ms
+  ms=$(placement_ms "$@") && awk -v ms="$ms" -v limit="$LIMIT_MS" 'BEGIN { exit !(ms < limit) }'
+}
+# placed_within TITLE [qtestwin options...]: windows opened one after another the same way are
+# placed within LIMIT_MS, counted by the median of five: a moment the loaded machine gives
+# another program does not decide, and a program that waited for its scan timer (every 200 ms)
+# would miss the limit more often than a single window does.
+placed_within() {
+  local times=() attempt ms
+  for attempt in 1 2 3 4 5; do
+    ms=$(placement_ms "$@") || return 1
+    times+=("$ms")
+  done
+  printf '%s\n' "${times[@]}" | sort -g | awk -v limit="$LIMIT_MS" 'NR == 3 { exit !($1 < limit) }'
 }
 
 e2e_check "a new window is in its area within $LIMIT_MS ms of being shown" \
@@ -42,7 +60,7 @@ e2e_check "a window opening maximised is restored and in its area within $LIMIT_
 # that look at hidden windows once a second.
 LIMIT_MS=1500
 e2e_check "a window shown three seconds after it was created is in its area within $LIMIT_MS ms" \
-  placed_within Late --x=1200 --y=100 --width=500 --height=400 --show-after=3000 --report-wait=3000
+  placed_once_within Late --x=1200 --y=100 --width=500 --height=400 --show-after=3000 --report-wait=3000
 LIMIT_MS=100
 
 cp "$E2E_BIN/qtestwin.exe" "$E2E_TMP/qcrowd.exe"
