@@ -290,7 +290,7 @@ q_activate() {
   local left top right bottom
   read -r left top right bottom < <(q_rect "$1") || return 1
   e2e_click $(( (left + right) / 2 )) $((top + 8))
-  e2e_wait_until 3000 q_is_foreground "$1"
+  q_becomes_foreground "$1"
 }
 # q_rect WINDOW: the window's rectangle as "LEFT TOP RIGHT BOTTOM". Under heavy load a read can
 # fail without an answer; such a read tells nothing, so it is tried again for about two seconds,
@@ -320,6 +320,10 @@ q_rect_is() {
   [[ $rect == "$2" ]]
 }
 q_is_foreground() { [[ $(e2e_driver foreground | e2e_field hwnd) == "$1" ]]; }
+# q_becomes_foreground WINDOW [MS]: waits until the window is the foreground window, 10 s unless
+# told: on a loaded machine Wine can take seconds to activate a window and each look is a start
+# of qdriver.
+q_becomes_foreground() { e2e_wait_until "${2:-10000}" q_is_foreground "$1"; }
 
 q_checked() { [[ $(e2e_driver check "$1" "$2") == 1 ]]; }
 

@@ -20,7 +20,7 @@ win=$(snap_test_window HotkeyTarget --x=200 --y=200 --width=640 --height=480)
 e2e_require "a resizable test window" test -n "$win"
 e2e_require "the program starts" snap_start_program 2
 
-e2e_require "the test window is in front" e2e_wait_until 3000 q_is_foreground "$win"
+e2e_require "the test window is in front" q_becomes_foreground "$win"
 hotkey $VK_2
 e2e_check "Win+Ctrl+Alt+2 puts the window into area 2 of its monitor" snap_rect_becomes "$win" "960 0 1920 1080"
 hotkey $VK_RIGHT
@@ -41,8 +41,8 @@ e2e_check "Win+Ctrl+Alt+Home puts the window back into its area" snap_rect_becom
 
 # Another window in front: the hotkey from the file brings area 2's window back to the front.
 other=$(snap_test_window HotkeyOther --x=300 --y=300 --width=400 --height=300)
-e2e_require "another window is in front" e2e_wait_until 3000 q_is_foreground "$other"
+e2e_require "another window is in front" q_becomes_foreground "$other"
 hotkey $VK_F2
 e2e_check "Win+Ctrl+Alt+F2 brings the window last fitted into area 2 to the front" \
-  e2e_wait_until 3000 q_is_foreground "$win"
+  q_becomes_foreground "$win"
 e2e_end

@@ -12,7 +12,7 @@ e2e_require "its tray icon appears" q_wait_tray_icon
 dialog=$(q_open_pattern_settings)
 e2e_require "\"$Q_MENU_PATTERN_SETTINGS\" shows the pattern settings dialog" test -n "$dialog"
 e2e_check "the dialog is the foreground window" \
-  e2e_wait_until 3000 q_is_foreground "$dialog"
+  q_becomes_foreground "$dialog"
 e2e_screenshot pattern-settings
 e2e_equal "the dialog's monitor label and item, and its buttons" "$Q_SETTINGS_TEXTS" \
   "$(q_control_texts "$dialog" $Q_SETTINGS_CONTROLS)"

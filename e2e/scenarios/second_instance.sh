@@ -30,7 +30,7 @@ e2e_equal "no window of its own was visible while it ran" "" "$(cat "$E2E_OUT/vi
 
 dialog=$(q_dialog "$Q_MAIN_TITLE" --visible --wait=5000 | head -n 1)
 e2e_check "the first instance opens its pattern settings" test -n "$dialog"
-e2e_check "the dialog comes to the front" e2e_wait_until 3000 q_is_foreground "$dialog"
+e2e_check "the dialog comes to the front" q_becomes_foreground "$dialog"
 e2e_screenshot second-start-opens-pattern-settings
 
 e2e_require "a third start while the dialog is open" q_start

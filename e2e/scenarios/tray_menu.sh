@@ -71,6 +71,6 @@ e2e_double_click "${center%,*}" "${center#*,}"
 dialog=$(q_dialog "$Q_MAIN_TITLE" --visible --wait=5000)
 e2e_check "a double click on the icon shows the pattern settings dialog" test -n "$dialog"
 e2e_check "the dialog is the foreground window" \
-  e2e_wait_until 3000 q_is_foreground "$dialog"
+  q_becomes_foreground "$dialog"
 
 e2e_end
