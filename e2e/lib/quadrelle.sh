@@ -242,7 +242,7 @@ q_choose_menu_item() {
   local center
   center=$(grep -P "\tid=$1\t" "$E2E_OUT/menu.txt" | e2e_field center)
   [[ -n $center ]] || { e2e_log "the menu has no item $1"; return 1; }
-  e2e_click "${center%,*}" "${center#*,}"
+  e2e_click "${center%,*}" "${center#*,}" || { e2e_log "the click on menu item $1 failed"; return 1; }
 }
 
 q_menu_closed() { e2e_driver find --exe="$Q_EXE" --class='#32768' --visible --gone --wait="${1:-3000}" >/dev/null; }
@@ -256,7 +256,10 @@ q_dismiss_tray_menu() { e2e_key Escape && q_menu_closed; }
 q_sync() { q_open_tray_menu && q_dismiss_tray_menu; }
 
 # q_tray_command ID: opens the tray menu and chooses the item.
-q_tray_command() { q_open_tray_menu && q_choose_menu_item "$1" && q_menu_closed; }
+q_tray_command() {
+  q_open_tray_menu && q_choose_menu_item "$1" || return 1
+  q_menu_closed || { e2e_log "the tray menu stayed open after a click on item $1"; return 1; }
+}
 
 # --- dialogs --------------------------------------------------------------------------------
 
@@ -329,8 +332,11 @@ q_checked() { [[ $(e2e_driver check "$1" "$2") == 1 ]]; }
 
 # q_open_pattern_settings: the tray command; prints the dialog's handle once it is visible.
 q_open_pattern_settings() {
+  local dialog
   q_tray_command "$Q_CMD_PATTERN_SETTINGS" >/dev/null || return 1
-  q_dialog "$Q_MAIN_TITLE" --visible --wait=5000 | head -n 1
+  dialog=$(q_dialog "$Q_MAIN_TITLE" --visible --wait=5000 | head -n 1)
+  [[ -n $dialog ]] || { e2e_log "no visible \"$Q_MAIN_TITLE\" dialog after the tray command"; return 1; }
+  echo "$dialog"
 }
 
 # q_tick_hint_box: opens the pattern settings, closes them with [Esc] so that the hint shows,
