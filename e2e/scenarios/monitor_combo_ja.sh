@@ -15,9 +15,9 @@ e2e_require "a second start opens Pattern Settings" q_start
 e2e_wait_process_exit "$Q_PID" 5000
 dialog=$(q_dialog "$Q_MAIN_TITLE" --visible --wait=5000)
 e2e_require "the dialog is shown" test -n "$dialog"
-e2e_equal "the first item in Japanese" "モニター1 — Display1、1920×1080" "$(q_control_text "$dialog" 1008)"
-e2e_check "the list opens" q_click_control "$dialog" 1008
-sleep 0.5
+e2e_equal "the first item in Japanese" "モニター1 — Display1、1920×1080" "$(q_control_text "$dialog" $Q_SETTINGS_MONITOR_COMBO)"
+e2e_check "the list opens" q_click_control "$dialog" $Q_SETTINGS_MONITOR_COMBO
+e2e_check "and drops down" e2e_driver find --exe="$Q_EXE" --class=ComboLBox --visible --wait=3000 >/dev/null
 e2e_screenshot_around monitor-combo-ja "$(e2e_driver window "$dialog" | e2e_field rect)" 40
 e2e_key Escape
 e2e_wine taskkill /IM "$Q_EXE" /F >/dev/null 2>&1

@@ -49,9 +49,9 @@ monitor_items() {
   e2e_wait_process_exit "$Q_PID" 5000
   dialog=$(q_dialog "$Q_MAIN_TITLE" --visible --wait=5000)
   [[ -n $dialog ]] || return 1
-  item=$(q_control_text "$dialog" 1008)
-  q_click_control "$dialog" 1008 >/dev/null
-  sleep 0.5
+  item=$(q_control_text "$dialog" $Q_SETTINGS_MONITOR_COMBO)
+  q_click_control "$dialog" $Q_SETTINGS_MONITOR_COMBO >/dev/null
+  e2e_driver find --exe="$Q_EXE" --class=ComboLBox --visible --wait=3000 >/dev/null || return 1
   e2e_screenshot_around "monitor-combo-$1" "$(e2e_driver window "$dialog" | e2e_field rect)" 160
   e2e_key Escape
   e2e_key Escape

@@ -22,10 +22,10 @@ e2e_screenshot monitor-numbers-on-open
 e2e_check "the dialog keeps the focus" q_is_foreground "$dialog"
 e2e_check "the numbers go after a moment" e2e_wait_until 4000 no_marks
 
-e2e_check "the monitor list is opened" q_click_control "$dialog" 1008
+e2e_check "the monitor list is opened" q_click_control "$dialog" $Q_SETTINGS_MONITOR_COMBO
 e2e_check "which drops down" e2e_driver find --exe="$Q_EXE" --class=ComboLBox --visible --wait=3000
 e2e_key Down Return
-e2e_check "monitor 2 is chosen" e2e_wait_until 2000 eval '[[ $(q_control_text "$dialog" 1008) == Monitor2* ]]'
+e2e_check "monitor 2 is chosen" e2e_wait_until 2000 eval '[[ $(q_control_text "$dialog" $Q_SETTINGS_MONITOR_COMBO) == Monitor2* ]]'
 e2e_check "only monitor 2 shows its number" e2e_wait_until 2000 _marks_are "2 2432,384,2688,640"
 e2e_screenshot monitor-number-chosen
 e2e_check "the dialog still has the focus" q_is_foreground "$dialog"

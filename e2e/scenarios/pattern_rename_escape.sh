@@ -34,7 +34,7 @@ e2e_check "the dialog is still open" q_dialog "$Q_MAIN_TITLE" --visible --wait=1
 
 # The monitor list dropped down and [Enter].
 dialog=$(q_dialog "$Q_MAIN_TITLE" --visible | head -n 1)
-e2e_check "a click opens the monitor list" q_click_control "$dialog" 1008
+e2e_check "a click opens the monitor list" q_click_control "$dialog" $Q_SETTINGS_MONITOR_COMBO
 e2e_check "which drops down" e2e_driver find --exe="$Q_EXE" --class=ComboLBox --visible --wait=3000
 e2e_key Return
 e2e_check "[Enter] closes it" e2e_driver find --exe="$Q_EXE" --class=ComboLBox --visible --gone --wait=3000
