@@ -36,6 +36,7 @@ E2E_DLL_OVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 E2E_FAILURES=0
 E2E_PIDS=()           # Linux pids of what this test started in the background
+declare -gA E2E_PID_PROGRAMS=()  # the Windows program each of those runs
 E2E_XVFB_PID=""
 E2E_PREFIX=""
 E2E_TMP=""
@@ -226,6 +227,7 @@ e2e_wine_background() {
     WINEDLLOVERRIDES="$E2E_DLL_OVERRIDES" LANG="$E2E_LANG" LC_ALL="$E2E_LANG" "$E2E_WINE" "$@") >>"$log" 2>&1 &
   E2E_LAST_PID=$!
   E2E_PIDS+=("$E2E_LAST_PID")
+  E2E_PID_PROGRAMS[$E2E_LAST_PID]=$(basename "${1//\\//}")
 }
 
 # qdriver with its arguments; its output on stdout, its exit status returned. A status qdriver
@@ -399,6 +401,15 @@ _e2e_record_failure_state() {
   e2e_driver windows >"$E2E_OUT/windows-at-failure.txt"
   e2e_driver processes >"$E2E_OUT/processes-at-failure.txt"
   e2e_driver tray-icons >"$E2E_OUT/tray-at-failure.txt"
+  # A Windows program of the test that is no longer running, with its exit status when the
+  # scenario has not taken it already (127 then).
+  local pid status
+  for pid in "${!E2E_PID_PROGRAMS[@]}"; do
+    e2e_process_running "$pid" && continue
+    status=0
+    wait "$pid" 2>/dev/null || status=$?
+    e2e_log "${E2E_PID_PROGRAMS[$pid]} (pid $pid) had ended, with status $status"
+  done
 }
 
 # Ends the scenario: teardown, one result line, and the exit status (0 only without failures).
