@@ -129,8 +129,7 @@ std::optional<Rect> ScreenRectOf(const AreaTable& table, const AreaRef& area) {
 }
 
 std::optional<AreaRef> AreaOfWindow(const AreaTable& table, const Rect& window) {
-  const Point centre{static_cast<int>((static_cast<long long>(window.left) + window.right) / 2),
-                     static_cast<int>((static_cast<long long>(window.top) + window.bottom) / 2)};
+  const Point centre = window.Centre();
   std::optional<AreaRef> mostOverlapped;
   long long largest = 0;
   for (const MonitorAreas& record : table.Records()) {

@@ -95,9 +95,7 @@ bool KeyboardFitting::FitAndNote(WindowId window, const AreaRef& area) {
 
 std::optional<int> KeyboardFitting::MonitorOf(WindowId window) {
   const Rect rect = windows_.FrameOf(window).windowRect;
-  const Point centre{static_cast<int>((static_cast<long long>(rect.left) + rect.right) / 2),
-                     static_cast<int>((static_cast<long long>(rect.top) + rect.bottom) / 2)};
-  if (const auto display = host_.DisplayNumberAt(centre)) return display;
+  if (const auto display = host_.DisplayNumberAt(rect.Centre())) return display;
   if (const auto area = AreaOfWindow(areas_, rect)) return area->displayNumber;
   return std::nullopt;
 }

@@ -26,11 +26,6 @@ std::optional<int> DigitOf(std::uint32_t virtualKey) {
   return std::nullopt;
 }
 
-Point MiddleOf(const Rect& r) {
-  return Point{static_cast<int>((static_cast<long long>(r.left) + r.right) / 2),
-               static_cast<int>((static_cast<long long>(r.top) + r.bottom) / 2)};
-}
-
 }  // namespace
 
 std::uint32_t ShiftDragSnapping::OverlayVirtualKey() const {
@@ -104,7 +99,7 @@ bool ShiftDragSnapping::IsForegroundFullScreen(WindowId window) {
   ForegroundFacts facts;
   facts.windowRect = windows_.FrameOf(window).windowRect;
   for (std::size_t i = 0; i < grids_.Count(); ++i) {
-    if (grids_.At(i).MonitorRect().Contains(MiddleOf(facts.windowRect))) facts.monitorRect = grids_.At(i).MonitorRect();
+    if (grids_.At(i).MonitorRect().Contains(facts.windowRect.Centre())) facts.monitorRect = grids_.At(i).MonitorRect();
   }
   facts.className = windows_.ClassName(window);
   facts.hasCaption = (windows_.Style(window) & kStyleCaption) == kStyleCaption;

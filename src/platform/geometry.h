@@ -29,6 +29,11 @@ struct Rect {
   int Width() const { return right - left; }
   int Height() const { return bottom - top; }
   bool Contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+  // Summed wide: a rectangle near the ends of the int range has a centre all the same.
+  Point Centre() const {
+    return Point{static_cast<int>((static_cast<long long>(left) + right) / 2),
+                 static_cast<int>((static_cast<long long>(top) + bottom) / 2)};
+  }
 
   friend bool operator==(const Rect& a, const Rect& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
