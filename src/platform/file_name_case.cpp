@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "platform/text.h"
+
 namespace quadrelle {
 namespace {
 
@@ -66,7 +68,7 @@ constexpr UpperRun kUpperRuns[] = {
 }  // namespace
 
 char16_t FileNameUpper(char16_t unit) {
-  if (unit < 0x80) return unit >= u'a' && unit <= u'z' ? static_cast<char16_t>(unit - (u'a' - u'A')) : unit;
+  if (unit < 0x80) return AsciiUpper(unit);
   const auto run = std::upper_bound(std::begin(kUpperRuns), std::end(kUpperRuns), unit,
                                     [](char16_t value, const UpperRun& r) { return value < r.first; });
   if (run == std::begin(kUpperRuns)) return unit;

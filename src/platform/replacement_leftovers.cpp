@@ -1,16 +1,12 @@
 #include "platform/replacement_leftovers.h"
 
+#include "platform/text.h"
+
 namespace quadrelle {
 namespace {
 
-char16_t AsciiUpper(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c; }
-
 bool SameText(std::u16string_view a, std::u16string_view b, bool ignoreCase) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (ignoreCase ? AsciiUpper(a[i]) != AsciiUpper(b[i]) : a[i] != b[i]) return false;
-  }
-  return true;
+  return ignoreCase ? EqualsIgnoringAsciiCase(a, b) : a == b;
 }
 
 bool AllOf(std::u16string_view text, bool (*test)(char16_t)) {
