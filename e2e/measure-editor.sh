@@ -14,12 +14,7 @@ pat_begin measure_editor
 pat_write_config "[Monitor1]" "SetPattern=0" \
   "[Pattern8]" "PatternName=Six" \
   "PatternData=(0.500,0.000,0.500,1.000)(0.000,0.250,0.500,0.250)(0.000,0.750,0.500,0.750)(0.500,0.333,1.000,0.333)(0.500,0.666,1.000,0.666)(0.250,0.250,0.250,0.750)"
-e2e_require "the program starts" q_start
-e2e_require "its tray icon appears" q_wait_tray_icon
-dialog=$(q_open_pattern_settings)
-e2e_require "the pattern settings dialog opens" test -n "$dialog"
-grid=$(pat_start_editing "$dialog" 8)
-e2e_require "Edit shows the grid window" test -n "$grid"
+pat_open_editor 8
 e2e_equal "the grid window covers the 4K monitor" "0 0 3840 2160" "$(e2e_driver rect "$grid")"
 
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }

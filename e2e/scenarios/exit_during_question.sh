@@ -36,12 +36,7 @@ e2e_equal "no process of the program is left" 0 "$(q_process_count)"
 e2e_equal "nothing was deleted" "$settings_before" "$(md5sum <"$(q_config_file)")"
 
 # The installer's request to end, while the divider editor's menu is open on its grid window.
-e2e_require "the program starts again" q_start
-e2e_require "its tray icon appears" q_wait_tray_icon
-dialog=$(q_open_pattern_settings)
-e2e_require "the pattern settings dialog opens" test -n "$dialog"
-grid=$(pat_start_editing "$dialog" 8)
-e2e_require "Edit of pattern 8 shows its grid window" test -n "$grid"
+pat_open_editor 8 "the program starts again"
 e2e_require "a divider is drawn" pat_drag 300 200 300 800
 e2e_require "the editor's menu opens" pat_editor_menu 900 500
 main=$(q_dialog "$Q_MAIN_TITLE" | head -n 1)
@@ -54,12 +49,7 @@ e2e_equal "nothing was saved" "$settings_before" "$(md5sum <"$(q_config_file)")"
 # The installer's request to end while the editor asks on [Esc] whether to discard a change: the
 # question runs from the main dialog's key handling in the message loop, outside any window's
 # handler. (The grid window covers the tray icon while it is edited.)
-e2e_require "the program starts a third time" q_start
-e2e_require "its tray icon appears" q_wait_tray_icon
-dialog=$(q_open_pattern_settings)
-e2e_require "the pattern settings dialog opens" test -n "$dialog"
-grid=$(pat_start_editing "$dialog" 8)
-e2e_require "Edit of pattern 8 shows its grid window" test -n "$grid"
+pat_open_editor 8 "the program starts a third time"
 e2e_require "a divider is drawn" pat_drag 300 200 300 800
 e2e_key Escape
 box=$(q_dialog "$Q_HINT_TITLE" --visible --wait=5000 | head -n 1)

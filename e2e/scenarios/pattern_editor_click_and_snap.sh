@@ -11,12 +11,7 @@ pat_begin pattern_editor_click_and_snap
 e2e_wine reg add 'HKCU\Control Panel\Desktop' /v DragWidth /t REG_SZ /d 16 /f >/dev/null 2>&1
 e2e_wine reg add 'HKCU\Control Panel\Desktop' /v DragHeight /t REG_SZ /d 16 /f >/dev/null 2>&1
 pat_write_config "[Pattern8]" "PatternName=Half" "PatternData=(0.500,0.000,0.500,1.000)"
-e2e_require "the program starts" q_start
-e2e_require "its tray icon appears" q_wait_tray_icon
-dialog=$(q_open_pattern_settings)
-e2e_require "the pattern settings dialog opens" test -n "$dialog"
-grid=$(pat_start_editing "$dialog" 8)
-e2e_require "Edit shows the grid window" test -n "$grid"
+pat_open_editor 8
 
 pat_drag 400 300 410 310
 pat_drag 1500 200 1490 212

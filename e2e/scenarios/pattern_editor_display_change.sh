@@ -11,12 +11,7 @@ pat_begin pattern_editor_display_change
 display_change() { e2e_driver broadcast 0x7E 32 $((1920 | 1080 << 16)) --exe="$Q_EXE" >/dev/null; }
 no_hint_bar() { ! pat_hint_bar >/dev/null; }
 
-e2e_require "the program starts" q_start
-e2e_require "its tray icon appears" q_wait_tray_icon
-dialog=$(q_open_pattern_settings)
-e2e_require "the pattern settings dialog opens" test -n "$dialog"
-grid=$(pat_start_editing "$dialog" 7)
-e2e_require "Edit shows the grid window" test -n "$grid"
+pat_open_editor 7
 pat_drag 300 200 305 900
 
 pat_editor_menu 1500 600

@@ -115,6 +115,17 @@ pat_start_editing() {
   pat_visible_grid
 }
 
+# pat_open_editor ITEM [START-DESCRIPTION]: starts the program, opens Pattern Settings and edits
+# the item; sets dialog and grid, and ends the scenario when a step fails.
+pat_open_editor() {
+  e2e_require "${2:-the program starts}" q_start
+  e2e_require "its tray icon appears" q_wait_tray_icon
+  dialog=$(q_open_pattern_settings)
+  e2e_require "the pattern settings dialog opens" test -n "$dialog"
+  grid=$(pat_start_editing "$dialog" "$1")
+  e2e_require "Edit of pattern $1 shows its grid window" test -n "$grid"
+}
+
 # pat_close_settings DIALOG: Close, the hint message acknowledged; waits until the dialog hides.
 pat_close_settings() {
   local hint
