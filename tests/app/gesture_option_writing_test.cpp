@@ -3,30 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "model/gesture_options.h"
-#include "platform/posix/iconv_code_page.h"
-#include "platform/posix/posix_file_system.h"
+#include "settings/configuration_fixture.h"
 #include "settings/configuration_loader.h"
-#include "settings/ini_engine.h"
 #include "support/fake_legacy_registry.h"
-#include "support/temp_folder.h"
 
 namespace quadrelle {
 namespace {
 
-class GestureOptionWriting : public ::testing::Test {
+class GestureOptionWriting : public ::testing::Test, public testing::ConfigurationFixture {
  protected:
-  GestureOptionWriting() {
-    store.localFile = folder.File16("Config.ini");
-    store.remoteFile = folder.File16("ConfigRemote.ini");
-    store.activeFile = store.localFile;
-  }
   std::u16string Stored(const char16_t* key) { return ini.ReadString(store.activeFile, u"Option", key, u"?", 64); }
 
-  testing::TempFolder folder;
-  PosixFileSystem files;
-  IconvCodePage ansi{1252};
-  IniEngine ini{files, ansi};
-  SettingsStore store{ini, files};
   RunningState state;
 };
 

@@ -2,28 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/posix/iconv_code_page.h"
-#include "platform/posix/posix_file_system.h"
 #include "platform/text.h"
-#include "settings/ini_engine.h"
-#include "support/temp_folder.h"
+#include "settings/configuration_fixture.h"
 
 namespace quadrelle {
 namespace {
 
-class HintMessageSetting : public ::testing::Test {
+class HintMessageSetting : public ::testing::Test, public testing::ConfigurationFixture {
  protected:
-  HintMessageSetting() {
-    store.localFile = folder.File16("Config.ini");
-    store.remoteFile = folder.File16("ConfigRemote.ini");
-    store.activeFile = store.localFile;
-  }
-
-  testing::TempFolder folder;
-  PosixFileSystem files;
-  IconvCodePage ansi{1252};
-  IniEngine ini{files, ansi};
-  SettingsStore store{ini, files};
   RunningState state;
 };
 
